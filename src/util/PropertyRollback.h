@@ -1,0 +1,20 @@
+#pragma once
+
+#include "util/HostAccess.h"
+
+#include <vector>
+
+/// Writes the raw values of some properties back, in the order named, unless commit() is reached.
+class PropertyRollback
+{
+public:
+    PropertyRollback(cfgObject object, std::initializer_list<const char *> names);
+    ~PropertyRollback();
+    Q_DISABLE_COPY_MOVE(PropertyRollback)
+
+    void commit() { m_saved.clear(); }
+
+private:
+    cfgObject m_object;
+    std::vector<std::pair<QByteArray, host::Value>> m_saved;
+};
