@@ -239,6 +239,27 @@ std::optional<QString> attribute(cfgObject object, const char *name)
     return text ? std::optional(QString::fromUtf8(text)) : std::nullopt;
 }
 
+std::optional<PropertyDescription> describeProperty(cfgObject object, const char *name)
+{
+    cfgPropDescRec record{};
+    if (!pGlobcfgInterface->CfgPropDesc(object, name, &record))
+        return std::nullopt;
+
+    PropertyDescription description;
+    description.caption = QString::fromUtf8(record.caption);
+    description.type = record.type;
+    description.editable = record.editable != 0;
+    description.visible = record.visible != 0;
+    description.bold = record.bold != 0;
+    description.enumCount = record.enumCount;
+    // The host vouches for these two pointers only where they have a meaning.
+    if (record.enumCount > 0)
+        description.enumText = QString::fromUtf8(record.enumText);
+    if (record.type == TCfgPropType::Int || record.type == TCfgPropType::Double)
+        description.rangeText = QString::fromUtf8(record.rangeText);
+    return description;
+}
+
 QList<Value> keyValues(cfgObject object)
 {
     // The call takes no capacity, but no object has more key properties than properties.

@@ -84,6 +84,21 @@ QByteArray propertyName(cfgObject object, int index);
 std::optional<int> propertyIndex(cfgObject object, const char *name);
 std::optional<QString> attribute(cfgObject object, const char *name);
 
+struct PropertyDescription
+{
+    QString caption;
+    TCfgPropType type = TCfgPropType::Undefined;
+    bool editable = false;
+    bool visible = false;
+    bool bold = false;
+    int enumCount = 0;
+    QString enumText;  ///< "code=caption;code=caption"
+    QString rangeText; ///< "minimum=maximum"
+};
+
+/// Nothing when the host does not describe the property.
+std::optional<PropertyDescription> describeProperty(cfgObject object, const char *name);
+
 /// The readable values of the object's key properties.
 QList<Value> keyValues(cfgObject object);
 bool hasDuplicateKey(cfgObject object);

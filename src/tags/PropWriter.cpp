@@ -1,0 +1,35 @@
+#include "tags/PropWriter.h"
+
+#include "util/PropertyRollback.h"
+
+namespace {
+
+bool keyIsDuplicated(cfgObject object)
+{
+    // Any number of tags may be waiting for an id.
+    if (isTagKind(host::kind(object)) && host::intProperty(object, "tagid") == 0)
+        return false;
+    return host::hasDuplicateKey(object);
+}
+
+} // namespace
+
+PropWrite SetPropFromQString(cfgObject object, const CpropNode &node, const QString &text)
+{
+    const std::optional<host::Value> value =
+        parseValue(node.enumMap.value(text, text.trimmed()), node.type);
+    if (!value)
+        return PropWrite::NotAValue;
+
+    const char *name = node.name.constData();
+    PropertyRollback rollback(object, {name});
+    const bool written = host::setProperty(object, name, *value);
+    if (written && keyIsDuplicated(object)) {
+        // A property that could not be read has nothing to go back to, and is emptied.
+        if (const auto empty = parseValue({}, node.type); empty && !node.stored)
+            host::setProperty(object, name, *empty);
+        return PropWrite::DuplicateKey;
+    }
+    rollback.commit();
+    return written ? PropWrite::Done : PropWrite::Refused;
+}
