@@ -87,6 +87,7 @@ QWidget *PropDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         break;
     case PropEditor::CheckBox: {
         auto *box = new QCheckBox(parent);
+        box->setBackgroundRole(QPalette::Base);
         box->setAutoFillBackground(true); // hides the mark that the cell paints
         connect(box, &QCheckBox::clicked, this,
                 [this, box] { emit const_cast<PropDelegate *>(this)->commitData(box); });
