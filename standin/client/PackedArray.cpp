@@ -1,0 +1,88 @@
+#include "client/PackedArray.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kSignature = "ZEXARR1:";
+constexpr size_t kHeaderSize = kSignature.size() + sizeof(std::uint32_t);
+
+std::uint8_t takeByte(std::string_view &bytes)
+{
+    const auto byte = std::uint8_t(bytes.front());
+    bytes.remove_prefix(1);
+    return byte;
+}
+
+bool takeFields(RecordArray &array, std::string_view &bytes)
+{
+    if (bytes.empty())
+        return false;
+    for (int count = takeByte(bytes); count > 0; --count) {
+        const Value name = Row::takeCell(bytes).value_or(Cell()).value;
+        if (!name || bytes.empty() || array.addField(*name, ZERTypeCode(takeByte(bytes))) != zexOk)
+            return false;
+    }
+    return true;
+}
+
+bool takeRecords(RecordArray &array, std::string_view &bytes)
+{
+    while (!bytes.empty()) {
+        const std::uint8_t flags = takeByte(bytes);
+        const std::string_view start = bytes;
+        for (int i = 0; i < array.fieldCount; ++i) {
+            const std::optional<Cell> cell = Row::takeCell(bytes);
+            if (!cell || !fits(array.fields[i].type, cell->value))
+                return false;
+        }
+        array.append(Row(start.substr(0, start.size() - bytes.size())), flags);
+    }
+    return true;
+}
+
+} // namespace
+
+Packer::Packer(const RecordArray &layout) : m_bytes(kSignature)
+{
+    m_bytes.resize(kHeaderSize);
+    m_bytes += char(layout.fieldCount);
+    for (int i = 0; i < layout.fieldCount; ++i) {
+        addValue(layout.fields[i].name);
+        m_bytes += char(layout.fields[i].type);
+    }
+}
+
+std::string Packer::finish()
+{
+    const auto length = std::uint32_t(m_bytes.size() - kHeaderSize);
+    m_bytes.replace(kSignature.size(), sizeof length, bytesOf(length));
+    return std::move(m_bytes);
+}
+
+std::string pack(const RecordArray &array)
+{
+    Packer packer(array);
+    array.arrivals().forEach([&](const Record *record) {
+        packer.startRecord(record->flags);
+        packer.addCells(record->row.bytes(array.fieldCount));
+    });
+    return packer.finish();
+}
+
+int unpack(RecordArray &array, const char *packed)
+{
+    array.reset();
+    // The interface passes no length, so the one behind a good signature has to be believed.
+    if (std::strncmp(packed, kSignature.data(), kSignature.size()) != 0)
+        return zexBadData;
+    std::uint32_t length = 0;
+    std::memcpy(&length, packed + kSignature.size(), sizeof length);
+
+    std::string_view bytes(packed + kHeaderSize, length);
+    if (takeFields(array, bytes) && takeRecords(array, bytes))
+        return zexOk;
+    array.reset();
+    return zexBadData;
+}
+
+} // namespace standin
