@@ -12,14 +12,13 @@ ReplySlot::~ReplySlot()
         const int freed = ZEXCliPrmFree(reply(), m_service.ses);
         if (m_service.err == zexOk)
             m_service.err = freed;
-    } else if (m_awaited) {
+    } else {
         m_service.m_lateReplies.push_back(std::move(m_slot));
     }
 }
 
 bool ReplySlot::wait(unsigned ms)
 {
-    m_awaited = true;
     m_service.err = ZEXCliWaitResult(m_service.ses, address(), ms);
     return m_service.err == zexOk && reply();
 }

@@ -8,7 +8,7 @@
 
 class ZEXService;
 
-/// Where the library stores one reply. It frees the reply; after a failed wait it leaves its
+/// Where the library stores one reply. It frees the reply; while there is none it leaves its
 /// storage with the session, because the reply may still come.
 class ReplySlot
 {
@@ -28,7 +28,6 @@ public:
 private:
     ZEXService &m_service;
     std::unique_ptr<ZEXCliParam *> m_slot;
-    bool m_awaited = false;
 };
 
 /// The descriptor of a positional field.

@@ -1,8 +1,7 @@
 #include "server/ZEXService.h"
 
 #include "server/ReplySlot.h"
-
-#include <cstring>
+#include "server/RequestBuilder.h"
 
 bool ZEXService::CliInit = false;
 ZEXService ZEXService_my;
@@ -26,11 +25,6 @@ int orderByKeyLink(ZEArray *array)
     array->keys->word392 = 1;
     array->keys->word396 = 0;
     return ZEARecSort(array, 0);
-}
-
-int setTextField(ZEXCliParam *param, int index, const char *text)
-{
-    return ZERSetAsText(paramField(param, index), param, int(std::strlen(text)), text);
 }
 
 } // namespace
@@ -98,30 +92,17 @@ void ZEXService::Close()
 
 bool ZEXService::SqlRequest(const char *query, ZEXCliParam **replySlot, const char *second)
 {
-    ZEXCliParam *request = nullptr;
-    err = ZEXCliRequest(ses, "SQL_REQUEST", &request, replySlot);
-    if (err != zexOk || !request)
-        return false;
-    setTextField(request, 0, query);
-    if (second && *second)
-        setTextField(request, 1, second);
-    err = ZEXCliPost(ses, request);
-    return err == zexOk;
+    return RequestBuilder(*this, "SQL_REQUEST", replySlot)
+        .fields(query, second && *second ? second : nullptr)
+        .post();
 }
 
 bool ZEXService::SqlUpdate(const char *table, ZEArray *array, ZEXCliParam **replySlot)
 {
-    ZEXCliParam *request = nullptr;
-    err = ZEXCliRequest(ses, "SQL_UPDATE", &request, replySlot);
-    if (err != zexOk || !request)
-        return false;
-    setTextField(request, 0, table);
-    ZEXCliSetArr(request, "_ARR", array, 1);
-    err = ZEXCliPost(ses, request);
-    return err == zexOk;
+    return RequestBuilder(*this, "SQL_UPDATE", replySlot).fields(table).array("_ARR", array).post();
 }
 
-CZEArray ZEXService::fetchRows(const char *query)
+CZEArray ZEXService::SqlRequest(const char *query)
 {
     ReplySlot slot(*this);
     if (!SqlRequest(query, slot.address()) || !slot.wait() || slot.result() != zexOk)
@@ -141,7 +122,7 @@ CZEArray ZEXService::fetchRows(const char *query)
 
 CZEArray ZEXService::DoSqlRequest(const char *query)
 {
-    CZEArray rows = fetchRows(query);
+    CZEArray rows = SqlRequest(query);
     if (!rows || !startsWithKeyLink(rows.m_arr))
         return rows;
     // An array without keys counts as empty, so failing to key it must not pass for "no rows".
