@@ -52,6 +52,16 @@ Packer::Packer(const RecordArray &layout) : m_bytes(kSignature)
     }
 }
 
+void Packer::startRecord(std::uint8_t flags)
+{
+    // Memory costs only once it is touched, and each move of the bytes touches as much again.
+    constexpr size_t kGrowth = 16;
+    constexpr size_t kUsualRecord = 512;
+    if (m_bytes.capacity() - m_bytes.size() < kUsualRecord)
+        m_bytes.reserve((m_bytes.size() + kUsualRecord) * kGrowth);
+    m_bytes += char(flags);
+}
+
 std::string Packer::finish()
 {
     const auto length = std::uint32_t(m_bytes.size() - kHeaderSize);

@@ -13,7 +13,7 @@ public:
     /// Takes only the fields of `layout`.
     explicit Packer(const RecordArray &layout);
 
-    void startRecord(std::uint8_t flags = 0) { m_bytes += char(flags); }
+    void startRecord(std::uint8_t flags = 0);
     void addValue(const Value &value) { Row::appendCell(m_bytes, {value}); }
     void addCells(std::string_view cells) { m_bytes += cells; }
     std::string finish();
