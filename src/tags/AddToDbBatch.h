@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QTimer>
+
+#include <ctime>
+
+/// The signals that were sent to the server and are not announced yet. The tags frame adds to the
+/// batch; the form crosses the signals off and shows the progress.
+struct AddToDbBatch
+{
+    QList<int> ListAddTags;
+    /// The size of the batch; 0 while it is still being prepared.
+    int countAddTags = 0;
+    std::time_t timeBegAddTags = 0;
+    QTimer m_timerAddToBD;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a deletion takes with it.
+
+#include "tags/FamilyWalker.h"
+#include "tags/TagNodes.h"
+
+#include <QList>
+
+#include <functional>
+
+/// The rows that go when `selection` is deleted; none lies below another. `confirm` is asked about
+/// folders that are not empty, and a folder that it spares keeps all its rows.
+///
+/// The family's root folder is only emptied. Of several rows, those deeper than its sub-folders'
+/// own go only with a folder above them.
+QList<myTag *> rowsToDelete(const QList<myTag *> &selection,
+                            const std::function<bool(const myTag *folder)> &confirm);
+
+/// The row to stand on once `rows` are gone: `current` if it stays, else its nearest neighbour.
+myTag *survivorNear(myTag *current, const QList<myTag *> &rows);
+
+/// Appends the tags below a folder of a unit that is about to be deleted.
+void collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject> &tags);
+inline constexpr auto CheckToDelLinksf_source = inFamily<collectDoomedTags, TCfgObjectType::source>;
+inline constexpr auto CheckToDelLinksf_pass = inFamily<collectDoomedTags, TCfgObjectType::pass>;
+inline constexpr auto CheckToDelLinksf_csource =
+    inFamily<collectDoomedTags, TCfgObjectType::controlsource>;
+inline constexpr auto CheckToDelLinksf_cpass =
+    inFamily<collectDoomedTags, TCfgObjectType::controlpass>;
+
+constexpr char kDeletionPlace[] = "TagsFrame::ExecActDelCfgOb()";
