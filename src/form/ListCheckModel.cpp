@@ -1,5 +1,7 @@
 #include "form/ListCheckModel.h"
 
+#include "util/DragFormats.h"
+
 #include <QMimeData>
 
 namespace {
@@ -43,7 +45,7 @@ void ListCheckModel::initData(const QList<linkNodes *> &list, bool checkable,
 
 QStringList ListCheckModel::mimeTypes() const
 {
-    return {"application/pcfgObject", "application/pmyQNodeValue"};
+    return {kHostObjectFormat, kSignalNodeFormat};
 }
 
 QMimeData *ListCheckModel::mimeData(const QModelIndexList &) const

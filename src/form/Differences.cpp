@@ -1,0 +1,169 @@
+#include "form/Differences.h"
+
+#include "form/Listings.h"
+#include "tags/TagWrites.h"
+#include "telemetry/KeyCaches.h"
+#include "telemetry/LinkEvents.h"
+#include "telemetry/LinkRegistry.h"
+#include "telemetry/RecordWriter.h"
+#include "telemetry/SignalLinks.h"
+#include "telemetry/SignalLists.h"
+#include "telemetry/TelemetrCfg.h"
+#include "util/ConvertStr.h"
+#include "util/HostAccess.h"
+
+namespace {
+
+constexpr char kAssignPlace[] = "AssignPropLinkTag";
+
+bool namesDiffer(linkNodes &link)
+{
+    if (isCommandKind(link.typeObjKyx))
+        return false;
+    const QString caption = host::text(link.pObj, "caption");
+    if (caption.isEmpty())
+        host::log(kSynchronPlace, "наименование тега %d пусто: %s", link.locId, caption);
+    // A long name was cut when it was copied, in either direction; that is no difference.
+    const QString tagText = caption.trimmed();
+    const QString signalName = link.QStrName.trimmed();
+    if (tagText == signalName || cutToBytes(tagText).trimmed() == cutToBytes(signalName).trimmed())
+        return false;
+    link.QStrTagText = caption;
+    return true;
+}
+
+bool prepareRename(const linkNodes &link)
+{
+    const std::optional<ServerRecord> signal = FindLocId(link.locId);
+    if (!signal) {
+        host::log(kAssignPlace, "recKey для %d  не найден. Замены не будет", link.locId);
+        return false;
+    }
+    host::log(kAssignPlace, "Замена сигнала %s на тег %s, locId=%d", link.QStrName,
+              link.QStrTagText, link.locId);
+    return UpdRecIdentifiedObject(signal->key, {}, cutToBytes(link.QStrTagText.trimmed()));
+}
+
+bool writeToTag(const linkNodes &link, LinkField field)
+{
+    if (field == LinkField::Mrid)
+        return SetKeyLinkToMridTag(link.pObj, link.KeyLinkMeas);
+    host::log(kAssignPlace, "Замена тега %s на сигнал %s, locId=%d", link.QStrTagText,
+              link.QStrName, link.locId);
+    if (!host::setText(link.pObj, "caption", cutToBytes(link.QStrName.trimmed())))
+        return false;
+    announceLinkChange({link.pObj, 0});
+    return true;
+}
+
+/// The signal that an unlinked tag is matched with.
+std::optional<ListedSignal> matchOf(int tagid, const QString &mrid, bool byTagId)
+{
+    if (byTagId)
+        return mrid.isEmpty() ? FindSignInCfgTelemetrya(tagid) : std::nullopt;
+    const tMeas *named = pCfgTele ? pCfgTele->findSignal(mrid) : nullptr;
+    if (!named || named->locId == tagid)
+        return std::nullopt;
+    const std::optional<ListedSignal> holder = FindSignInCfgTelemetrya(named->locId);
+    return holder && holder->key == mrid ? holder : std::nullopt;
+}
+
+bool assignTagid(const NolinkNodes &match, bool withType)
+{
+    // Command tags are Boolean, whatever their key names.
+    const bool setsType = withType && !isCommandKind(host::kind(match.pObj));
+    const KeyWrite result = setsType ? setTagidAndType(match.pObj, match.locId,
+                                                       GetCfgPropTypeByClassSign(match.QStrClass))
+                                     : SetTagid(match.pObj, match.locId);
+    if (result != KeyWrite::Done)
+        return false;
+    UpdateTagidKyx(match.pObj, match.locId, match.tagId);
+    CheckLinkedKyx(match.locId);
+    return true;
+}
+
+} // namespace
+
+Differences findDifferences(const QList<linkNodes *> &links, LinkField field)
+{
+    Differences found;
+    for (linkNodes *link : links) {
+        if (field == LinkField::Mrid) {
+            const QString mrid = host::text(link->pObj, "mrid");
+            if (!mrid.isEmpty() && mrid.compare(link->KeyLinkMeas, Qt::CaseInsensitive) == 0)
+                continue;
+            found.rowTexts.append(formatText("%s | %d | %s | %s", link->QStrNameRTU, link->locId,
+                                             mrid, link->KeyLinkMeas));
+        } else if (!namesDiffer(*link)) {
+            continue;
+        }
+        link->changed = true;
+        found.records.append(link);
+    }
+    return found;
+}
+
+int AssignPropLinkTag(const QList<linkNodes *> &list, LinkField field, SynchronDirection direction,
+                      const ConfirmChange &ask)
+{
+    QList<const linkNodes *> chosen;
+    for (const linkNodes *link : list) {
+        if (link->changed && (!ask || ask(link->QStrTagText, link->QStrName)))
+            chosen.append(link);
+    }
+    ClearChangeLinkTag(list);
+
+    int count = 0;
+    if (direction == SynchronDirection::ToTags) {
+        const LinkBatch batch;
+        for (const linkNodes *link : qAsConst(chosen))
+            count += writeToTag(*link, field);
+    } else {
+        ClearAllRecMeasurement();
+        for (const linkNodes *link : qAsConst(chosen))
+            count += prepareRename(*link);
+        if (!CommitRecMeasurement("Update"))
+            count = 0;
+        ClearAllRecMeasurement();
+    }
+    host::log(kAssignPlace, "Произведено %d замен.", count);
+    return count;
+}
+
+void ClearChangeLinkTag(const QList<linkNodes *> &list)
+{
+    for (linkNodes *link : list)
+        link->changed = false;
+}
+
+std::vector<NolinkNodes> matchUnlinkedTags(bool byTagId)
+{
+    std::vector<NolinkNodes> matches;
+    for (auto entry = hashTagIdKyx.cbegin(); entry != hashTagIdKyx.cend(); ++entry) {
+        const int tagid = entry.key();
+        cfgObject tag = entry.value();
+        // An id with exactly one link counts as in order, whichever tag has that link.
+        if (isTagLinked(tag) || hashLinkKyx.count(tagid) == 1)
+            continue;
+        const QString mrid = host::text(tag, "mrid");
+        if (const std::optional<ListedSignal> signal = matchOf(tagid, mrid, byTagId)) {
+            matches.push_back({tag, tagid, tagTypeText(tag), mrid, signal->locId,
+                               GetClassByType(signal->code), signal->rtuName, signal->key});
+        }
+    }
+    return matches;
+}
+
+int AssignPropNoLinkTag(const QList<NolinkNodes *> &list, bool byTagId, bool withType)
+{
+    const LinkBatch batch;
+    int count = 0;
+    for (NolinkNodes *match : list) {
+        if (!std::exchange(match->isChecked, false))
+            continue;
+        count += byTagId ? SetKeyLinkToMridTag(match->pObj, match->KeyLinkMeas.trimmed())
+                         : assignTagid(*match, withType);
+    }
+    host::log("AssignPropNoLinkTag", "Произведено %d замен.", count);
+    return count;
+}

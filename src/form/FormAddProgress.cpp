@@ -1,0 +1,75 @@
+#include "form/FormCfgZex.h"
+
+#include "form/AddProgress.h"
+#include "tags/Boxes.h"
+#include "telemetry/SignalLinks.h"
+
+#include <QProgressBar>
+
+namespace {
+
+constexpr int kProgressIntervalMs = 500;
+constexpr double kBatchLimitSeconds = 60;
+
+} // namespace
+
+void FormCfgZex::onTimerStart()
+{
+    m_batch.m_timerAddToBD.start(kProgressIntervalMs);
+    m_progressAddToBD->setValue(0);
+    onTimerAddToBDEvent();
+}
+
+void FormCfgZex::onTimerStop()
+{
+    endProgress(!m_batch.ListAddTags.isEmpty());
+}
+
+void FormCfgZex::onTimerAddToBDEvent()
+{
+    const std::time_t now = std::time(nullptr);
+    if (messagesWait()) {
+        // No announcement can arrive now, so the wait for them has not begun.
+        m_batch.timeBegAddTags = now;
+    } else if (std::difftime(now, m_batch.timeBegAddTags) >= kBatchLimitSeconds) {
+        begActions = 0;
+        endProgress(!std::exchange(m_batch.ListAddTags, {}).isEmpty());
+    } else if (m_batch.countAddTags == 0) {
+        begActions = std::min(begActions + 1, kMaxPreparationSteps);
+        m_progressAddToBD->setValue(begActions);
+    } else if (const int pending = m_batch.ListAddTags.size()) {
+        const int value = addProgress(m_batch.countAddTags, pending, begActions);
+        m_progressAddToBD->setValue(std::min(value, kProgressMax));
+    } else {
+        m_batch.m_timerAddToBD.stop();
+        begActions = 0;
+        m_progressAddToBD->setValue(kProgressMax);
+        showNotice("Сигналы в БД добавлены");
+        m_progressAddToBD->setValue(0);
+        host::log("onTimerAddToBDEvent",
+                  "Таймер остановлен, так как не осталось сигналов в ListAddTags");
+    }
+}
+
+void FormCfgZex::crossOffAdded(const QSet<int> &locIds)
+{
+    QList<int> &waiting = m_batch.ListAddTags;
+    const auto arrived = std::stable_partition(waiting.begin(), waiting.end(),
+                                               [&](int locId) { return !locIds.contains(locId); });
+    if (arrived == waiting.end())
+        return;
+    // A reload may have met these signals first, and it links tags without writing to them.
+    std::for_each(arrived, waiting.end(), fillMissingKeys);
+    waiting.erase(arrived, waiting.end());
+    onTimerAddToBDEvent();
+}
+
+void FormCfgZex::endProgress(bool signalsMissing)
+{
+    m_batch.m_timerAddToBD.stop();
+    if (signalsMissing)
+        showNotice("Не все сигналы добавлены в БД ");
+    m_progressAddToBD->setValue(0);
+    if (tV_RTU->currentIndex().isValid())
+        OntV_RTU_Clicked(tV_RTU->currentIndex());
+}
