@@ -93,9 +93,9 @@ void FormCfgZex::layOut()
 
     // Proportions, until the settings say otherwise.
     splitter_frm->setSizes({4600, 5400});
-    splitter->setSizes({3300, 6700});
-    m_tagsFrame->splitter_2->setSizes({7000, 3000});
-    m_tagsFrame->splitter->setSizes({4400, 5600});
+    splitter->setSizes({3900, 6100});
+    m_tagsFrame->splitter_2->setSizes({7300, 2700});
+    m_tagsFrame->splitter->setSizes({4600, 5400});
 }
 
 QWidget *FormCfgZex::makeStatusBar()

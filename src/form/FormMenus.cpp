@@ -65,7 +65,9 @@ void FormCfgZex::CreateMenu()
 
 void FormCfgZex::FillToolBar()
 {
-    toolBar->setIconSize({20, 20});
+    // Outside a main window a tool bar cannot show the widgets that overflow it.
+    toolBar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    toolBar->setIconSize({16, 16});
     for (QToolButton *button : {TBut_Info, TBut_Synchron})
         button->setIconSize(toolBar->iconSize());
 

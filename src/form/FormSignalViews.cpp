@@ -45,6 +45,8 @@ void FormCfgZex::setUpSignalSide()
         auto &[view, model, proxy, width, skipResize] = m_tabs.at(i);
         attach(view, proxy, model);
         width = view->header()->defaultSectionSize();
+        // It stretches over the rest; at the default width it would bring a scroll bar.
+        view->setColumnWidth(SignalsTreeModel::LocIdColumn, view->header()->minimumSectionSize());
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, onRow.at(i));
         connect(view, &QTreeView::pressed, this, onRow.at(i));
         connect(view, &QTreeView::doubleClicked, this, &FormCfgZex::OntV_telemetriya_doubleClicked);
@@ -73,6 +75,7 @@ void FormCfgZex::beforeReload()
 void FormCfgZex::showTelemetry()
 {
     m_model_RTU->setRootNode(InitTreeRTU());
+    tV_RTU->expandAll();
     showRow(tV_RTU, proxyRTUModel->index(0, 0));
     OntV_RTU_Clicked(tV_RTU->currentIndex());
 }

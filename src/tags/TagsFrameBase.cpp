@@ -57,6 +57,7 @@ void TagsFrameBase::reloadUnits()
     releaseHostObjects();
     LoadUnitsKyx();
     m_model_units->setRootNode(InitTreeUnits());
+    tV_units->expandAll();
 }
 
 void TagsFrameBase::releaseHostObjects()

@@ -38,6 +38,8 @@ void TagsFrameBase::SetTagsActions()
 void TagsFrameBase::SetUnitsActions()
 {
     actNewUnit = makeAction(this, "Создать устройство", ":/Device10");
+    // It has no image, so its button shows this.
+    actNewUnit->setIconText("+ Устройство");
     connect(actNewUnit, &QAction::triggered, this, &TagsFrameBase::ExecActNewUnit);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -9,6 +10,19 @@ namespace standin {
 namespace {
 
 constexpr int kLookIntervalMs = 100;
+
+/// The first rows of the upper trees are usually folders, which leave the views below them empty.
+void chooseFirstLeaves(const QDialog *dialog)
+{
+    for (const char *name : {"tV_units", "tV_RTU"}) {
+        auto *tree = dialog->findChild<QTreeView *>(name);
+        QModelIndex row;
+        while (tree && tree->model()->rowCount(row) > 0)
+            row = tree->model()->index(0, 0, row);
+        if (row.isValid())
+            tree->setCurrentIndex(row);
+    }
+}
 
 } // namespace
 
@@ -27,6 +41,7 @@ void DialogPhotographer::look()
         std::fprintf(stderr, "%s\n", qUtf8Printable(box->text()));
     } else if (!m_taken) {
         m_taken = true;
+        chooseFirstLeaves(dialog);
         m_saved = dialog->grab().save(m_path);
     }
     // Queued: closing may open another box, and a timer does not fire inside its own slot.
