@@ -107,13 +107,15 @@ QWidget *FormCfgZex::makeStatusBar()
     for (QLabel **label : {&m_lblMessage, &m_lblSession, &m_lblServer}) {
         *label = new QLabel(bar);
         (*label)->setTextFormat(Qt::PlainText);
-        // A long name must not widen the window.
-        (*label)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        bar->addWidget(*label, 2);
     }
+    // The message gets all the room that is left, but a long name must not widen the window.
+    m_lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(m_lblMessage, 1);
+    bar->addWidget(m_lblSession);
+    bar->addWidget(m_lblServer);
     m_progressAddToBD = new QProgressBar(bar);
     m_progressAddToBD->setRange(0, kProgressMax);
-    bar->addWidget(m_progressAddToBD, 1);
+    bar->addWidget(m_progressAddToBD);
     return bar;
 }
 

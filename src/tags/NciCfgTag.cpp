@@ -67,6 +67,7 @@ bool SetPropUnit(cfgObject unit)
         return false;
     SetNciTag &dialog = preparedDialog("Установка собственных свойств устройства", true);
     dialog.SetPropModel(unit);
+    dialog.tV_PropTag->setFocus();
     bool accepted = false;
     while (!accepted && dialog.exec() == QDialog::Accepted) {
         const QString problem = keyProblem(unit);
@@ -87,6 +88,8 @@ bool SetPropUnit(const QList<cfgObject> &tags, const QString &folder, const QStr
             ? "Установка NCI для группы тегов c tagid=0 устройства " + unitName
             : "Установка NCI для тегов c tagid=0 устр-ва " + unitName + " в папке " + folder,
         false);
+    dialog.lE_begin->selectAll();
+    dialog.lE_begin->setFocus();
     dialog.cB_type->setCurrentIndex(0);
     dialog.cB_type->setEnabled(typeEditable);
     dialog.lE_count->setText(QString::number(tags.size()));
