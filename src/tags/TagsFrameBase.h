@@ -94,6 +94,7 @@ private:
 
     void OnlV_units_Pressed(const QModelIndex &index);
     void slotCustomMenuRequested(const QPoint &pos);
+    void finishPropertyEdit();
     void ExecModeActGroup(QAction *action);
     void ExecTagsActGroup(QAction *action);
     void ExecActNewUnit();

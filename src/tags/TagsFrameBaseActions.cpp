@@ -68,11 +68,18 @@ void TagsFrameBase::checkMode(TypeTagView mode)
     actGroupMode->actions().at(mode)->setChecked(true);
 }
 
+/// Menus and tool buttons take no focus, so an open editor would lose its text with its row.
+void TagsFrameBase::finishPropertyEdit()
+{
+    tV_propTag->selectionModel()->clearCurrentIndex();
+}
+
 void TagsFrameBase::ExecModeActGroup(QAction *action)
 {
     const auto mode = TypeTagView(actGroupMode->actions().indexOf(action));
     if (mode == m_viewMode)
         return;
+    finishPropertyEdit();
     checkMode(mode);
     SetTagModeView(mode);
     emit TextToStatusBar("Фильтр " + action->text());
@@ -80,6 +87,7 @@ void TagsFrameBase::ExecModeActGroup(QAction *action)
 
 void TagsFrameBase::ExecTagsActGroup(QAction *action)
 {
+    finishPropertyEdit();
     const QModelIndex target = m_model_tags->ActIndex.isValid()
                                    ? QModelIndex(m_model_tags->ActIndex)
                                    : m_model_tags->GetFoldTags(familyOf(m_viewMode));

@@ -30,7 +30,9 @@ bool TagsFrame::setUnitName(cfgObject unit, const QString &name)
 
 void TagsFrame::refreshUnit(cfgObject unit)
 {
-    m_model_units->updateRow(m_model_units->nodeOf(unit));
+    // A directory's check mark is made of those of its units.
+    if (UserUnit *node = m_model_units->nodeOf(unit))
+        m_model_units->updateRows({node, node->parent()});
     emit UpdateLe_SelUnit(ShowCurrentUnit);
 }
 

@@ -1,6 +1,7 @@
 #include "support/Window.h"
 
 #include "form/PluginState.h"
+#include "tags/RowFinders.h"
 #include "telemetry/LinkRegistry.h"
 #include "telemetry/SignalLists.h"
 #include "telemetry/TelemetrCfg.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 
 namespace {
 
@@ -38,6 +40,17 @@ void appendRows(const QAbstractItemModel *model, const QModelIndex &parent, int 
         texts.append(indent + model->index(row, column, parent).data().toString());
         appendRows(model, model->index(row, 0, parent), column, indent + ' ', texts);
     }
+}
+
+/// Where the row lies in the view's window, once that is active and the row in sight.
+QPoint reveal(QAbstractItemView *view, const QModelIndex &row)
+{
+    view->activateWindow();
+    if (!row.isValid() || !QTest::qWaitForWindowActive(view->window()))
+        qFatal("%s has no such row in an active window", qUtf8Printable(view->objectName()));
+    view->scrollTo(row);
+    const QRect visible = view->visualRect(row) & view->viewport()->rect();
+    return view->viewport()->mapTo(view->window(), visible.center());
 }
 
 } // namespace
@@ -141,6 +154,47 @@ void Window::selectSignals(const QStringList &keys)
     FCfgZex->tabWidget_sign->setCurrentIndex(signalClassByCode(signal->code)->tab);
     select(FCfgZex->GetTVSignal(),
            rowsOf(keys, [this](const QString &key) { return signalRow(key); }));
+}
+
+QModelIndex Window::propertyCell(const QAbstractItemView *view, const char *name)
+{
+    return matchRows(view->model(), name, Qt::MatchFixedString, Qt::ToolTipRole)
+        .value(0)
+        .siblingAtColumn(PropTreeModel::ValueColumn);
+}
+
+QWidget *Window::typeProperty(QAbstractItemView *view, const char *name, const QString &text)
+{
+    const QModelIndex cell = propertyCell(view, name);
+    click(view, cell.siblingAtColumn(PropTreeModel::CaptionColumn));
+    click(view, cell);
+    QWidget *editor = view->indexWidget(cell);
+    if (!editor)
+        qFatal("No editor opened for %s", name);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+void Window::editProperty(QAbstractItemView *view, const char *name, const QString &text)
+{
+    QTest::keyClick(typeProperty(view, name, text), Qt::Key_Return);
+    // The commit is queued, and so is the box of a failure.
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void Window::click(QAbstractItemView *view, const QModelIndex &row, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint point = reveal(view, row);
+    QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, modifiers, point);
+}
+
+void Window::doubleClick(QAbstractItemView *view, const QModelIndex &row)
+{
+    const QPoint point = reveal(view, row);
+    QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, point);
 }
 
 bool Window::choose(QAbstractItemView *view, QAction *action)

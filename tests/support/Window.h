@@ -32,6 +32,17 @@ public:
     QModelIndex tagRow(cfgObject object) const;
     QModelIndex signalRow(const QString &key) const;
 
+    /// The value cell of a property that the view shows, by the host's name for it.
+    static QModelIndex propertyCell(const QAbstractItemView *view, const char *name);
+    /// Clicks that cell and types over what its editor holds. The editor stays open.
+    static QWidget *typeProperty(QAbstractItemView *view, const char *name, const QString &text);
+    /// The same, ended with Enter.
+    static void editProperty(QAbstractItemView *view, const char *name, const QString &text);
+
+    /// With the mouse, through the window system's events.
+    static void click(QAbstractItemView *view, const QModelIndex &row,
+                      Qt::KeyboardModifiers modifiers = {});
+    static void doubleClick(QAbstractItemView *view, const QModelIndex &row);
     /// Opens the view's context menu over its current row and chooses the action, which has to be
     /// there and enabled.
     [[nodiscard]] static bool choose(QAbstractItemView *view, QAction *action);
