@@ -7,11 +7,14 @@
 
 namespace {
 
+/// Tags of this id that hold `oldKey` get the key of their signal, or none when they have none.
 void replaceKeyInTags(int locId, const QString &oldKey)
 {
-    for (const linkNodes *record : hashLinkKyx.values(locId)) {
-        if (record->KeyLinkMeas != oldKey && host::text(record->pObj, "mrid") == oldKey)
-            SetKeyLinkToMridTag(record->pObj, record->KeyLinkMeas);
+    for (cfgObject tag : hashTagIdKyx.values(locId)) {
+        const linkNodes *record = linkOfTag(tag);
+        const QString key = record ? record->KeyLinkMeas : QString();
+        if (key != oldKey && host::text(tag, "mrid") == oldKey)
+            SetKeyLinkToMridTag(tag, key);
     }
 }
 
