@@ -120,6 +120,7 @@ void FormCfgZex::CheckZEXMessageAction()
 
 void FormCfgZex::reloadTelemetry()
 {
+    m_follower.forgetRtuToShow();
     loadTelemetry();
     showTelemetry();
     GeneralCheckLinksTags();

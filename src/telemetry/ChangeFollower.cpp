@@ -139,10 +139,9 @@ void ChangeFollower::followSignal(ZEXEvent event, const QString &key)
             row.category, row.locId, row.rtuKey);
     } else if (read.status == RowRead::Gone) {
         // The joined query also finds nothing for a measurement that is there but has no RTU.
-        const RowRead bare = GetRecKeyLink(m_service, ServerTable::Measurement, key);
-        hasLeft |= bare.status == RowRead::Found;
-        if (!bare.record.rtuKey.isEmpty())
-            m_signalsWithoutRtu[bare.record.rtuKey].insert(key);
+        if (cached && !hasLeft)
+            hasLeft =
+                GetRecKeyLink(m_service, ServerTable::Measurement, key).status == RowRead::Found;
     } else {
         logUnreadable(row);
     }
@@ -206,14 +205,19 @@ void ChangeFollower::followRtu(ZEXEvent event, const QString &key)
         AddRecKeyLink(row);
         forgetWrittenRtu(key);
     } else {
-        if (hasOtherIdentity(*cached, row))
-            UpdRecKeyLink(ServerTable::IdentifiedObject, row);
         UpdRecKeyLink(table, row);
     }
+    if (!cached || hasOtherIdentity(*cached, row))
+        UpdRecKeyLink(ServerTable::IdentifiedObject, row);
     readMissingFolder(row);
     m_placer.placeRecord(RecLevel::RemoteUnit, key);
-    for (const QString &signalKey : m_signalsWithoutRtu.take(key))
-        followSignal(EVN_NCI_ROWNEW, signalKey);
+
+    // Signals that were written while the RTU was not there were missed, by a load too, and
+    // nothing will announce them again.
+    if (!cached || event == EVN_NCI_ROWDEL) {
+        for (const QString &signalKey : signalKeysOfRtu(m_service, key))
+            followSignal(EVN_NCI_ROWNEW, signalKey);
+    }
 }
 
 void ChangeFollower::followFolder(ZEXEvent event, const QString &key)

@@ -29,6 +29,8 @@ public:
     /// Takes the events 601, 602 and 603.
     void apply(const Notification &notification);
     Outcome takeOutcome();
+    /// After a reload, which RTU the changes before it touched is no longer of interest.
+    void forgetRtuToShow() { m_placer.takeChangedRtu(); }
 
 private:
     void followIdentifiedObject(ZEXEvent event, const QString &key);
@@ -43,6 +45,4 @@ private:
     ZEXService *m_service;
     ChangePlacer m_placer;
     Outcome m_outcome;
-    /// Signals by the key of an RTU that the server does not have yet; no query finds them later.
-    QHash<QString, QSet<QString>> m_signalsWithoutRtu;
 };

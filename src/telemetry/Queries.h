@@ -44,7 +44,7 @@ constexpr char kUsedLocIdsQuery[] =
 /// The fields of table %1, without rows.
 constexpr char kTemplateQuery[] = "SELECT %1.*, %1.KeyLink FROM %1 WHERE(((%1.KeyLink) = '')); ";
 
-// Single rows; the key and "';" follow
+// By key; the key and "';" follow
 
 constexpr char kSignalByKey[] =
     "SELECT Measurement.KeyLink, Measurement.locId, Measurement.RemoteUnitKey, "
@@ -114,6 +114,11 @@ constexpr char kMeasurementRowByKey[] =
     "SELECT KeyLink, locId, RemoteUnitKey, MeasurementCategoryKey "
     "FROM Measurement "
     "WHERE Measurement.KeyLink = '";
+
+constexpr char kSignalKeysByRtu[] =
+    "SELECT KeyLink FROM Measurement "
+    "WHERE Measurement.MeasurementCategoryKey = '$MEASCATEG_TELEMETRY' "
+    "AND Measurement.RemoteUnitKey = '";
 
 constexpr char kRemoteUnitRowByKey[] = "SELECT RemoteUnit.KeyLink, RemoteUnit.RemoteUnitFolderKey "
                                        "\t\tFROM RemoteUnit "

@@ -33,12 +33,17 @@ constexpr RowQuery<ServerTable> kTableQueries[] = {
     {ServerTable::RemoteUnitFolder, kFolderRowByKey, "ParentKey"},
 };
 
+CZEArray rowsByKey(ZEXService *service, const char *prefix, const QString &key)
+{
+    const QByteArray query = prefix + sqlEscaped(key) + "';";
+    return service->DoSqlRequest(query.constData());
+}
+
 /// A field that the query does not have reads as empty, so one reader serves all of them.
 RowRead readRow(ZEXService *service, const char *prefix, const char *parentField,
                 const QString &key)
 {
-    const QByteArray query = prefix + sqlEscaped(key) + "';";
-    const CZEArray rows = service->DoSqlRequest(query.constData());
+    const CZEArray rows = rowsByKey(service, prefix, key);
     const ZERData *row = rows.record(0);
     RowRead read{row ? RowRead::Found : rows ? RowRead::Gone : RowRead::Failed, {}};
 
@@ -90,4 +95,13 @@ RowRead GetRecKeyLink(ZEXService *service, ServerTable table, const QString &key
     if (cacheIdent && table == ServerTable::IdentifiedObject && read.status == RowRead::Found)
         AddRecIdentifKeyLink(read.record);
     return read;
+}
+
+QStringList signalKeysOfRtu(ZEXService *service, const QString &rtuKey)
+{
+    const CZEArray rows = rowsByKey(service, kSignalKeysByRtu, rtuKey);
+    QStringList keys;
+    while (const ZERData *row = rows.record(keys.size()))
+        keys.append(rows.text(row, "KeyLink"));
+    return keys;
 }

@@ -5,6 +5,8 @@
 #include "telemetry/ClassCodes.h"
 #include "telemetry/ServerRecord.h"
 
+#include <QStringList>
+
 class ZEXService;
 
 /// A failed query says nothing about the row, so it is kept apart from a row that is not there.
@@ -23,3 +25,6 @@ RowRead GetRecKeyLinkPar(ZEXService *service, const QString &key, RecLevel level
 /// nothing to read. With `cacheIdent` an identified object is also put into its cache.
 RowRead GetRecKeyLink(ZEXService *service, ServerTable table, const QString &key,
                       bool cacheIdent = false);
+
+/// The telemetry signals that name this RTU as theirs; none when the query fails.
+QStringList signalKeysOfRtu(ZEXService *service, const QString &rtuKey);
