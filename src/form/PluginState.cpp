@@ -21,6 +21,35 @@ QString valpassword_old_rus;
 bool FlFirst = true;
 bool flSesLose = true;
 
+namespace {
+
+bool resetIsPending = false;
+
+bool cancelPendingReset()
+{
+    const bool wasPending = std::exchange(resetIsPending, false);
+    if (wasPending)
+        qRemovePostRoutine(resetPlugin);
+    return wasPending;
+}
+
+/// dlclose runs this before the destructors of statics, and exit() after them.
+[[gnu::destructor]] void resetOnUnload()
+{
+    if (cancelPendingReset())
+        resetPlugin();
+}
+
+/// By the time exit() reaches this library it has destroyed statics of Qt that a widget's
+/// destructor needs, so windows that are still there are left to the system.
+template <class... Windows>
+void abandon(std::unique_ptr<Windows> &...windows)
+{
+    (static_cast<void>(windows.release()), ...);
+}
+
+} // namespace
+
 bool loadTelemetry()
 {
     FlFirst = !LoadEquipment(&ZEXService_my);
@@ -62,16 +91,17 @@ void resetPlugin()
 
 void resetPluginOnExit()
 {
-    // Widgets must go before the application does, and before this library's code is unmapped. A
-    // local static is destroyed ahead of all the globals that resetPlugin touches.
-    static const struct Unloader
+    // A local static is destroyed ahead of all the globals of this library.
+    static const struct ExitGuard
     {
-        ~Unloader()
+        ~ExitGuard()
         {
-            qRemovePostRoutine(resetPlugin);
-            resetPlugin();
+            if (cancelPendingReset())
+                abandon(FCfgZex, pSetNciTag, pSelectTags, pSynchronTags, pSynchronKeyLinks,
+                        pListDifferentTags, pListDifferentNoLinkTags);
         }
-    } unloader;
-    qRemovePostRoutine(resetPlugin);
+    } guard;
+    cancelPendingReset();
     qAddPostRoutine(resetPlugin);
+    resetIsPending = true;
 }

@@ -41,4 +41,5 @@ void releaseForm();
 /// called, since it may be gone.
 void resetPlugin();
 /// Has resetPlugin run when the library is unloaded or the application ends, whichever is first.
+/// An exit() before either only closes the session.
 void resetPluginOnExit();
