@@ -2,6 +2,7 @@
 
 #include "telemetry/LinkRegistry.h"
 #include "telemetry/SignalLists.h"
+#include "util/ConvertStr.h"
 #include "util/cfgJub.h"
 
 namespace {
@@ -47,7 +48,9 @@ Listing listRtuMismatches()
                     "locId,Имя сигнала | RTU Zex | Имя устройства в сервере вв-выв"};
     for (const linkNodes *link : hashLinkKyx) {
         const QString unitName = unitNameOf(link->pObj);
-        if (unitName.trimmed() == link->QStrNameRTU.trimmed())
+        // A unit that was made for an RTU has as much of its name as fits.
+        if (unitName.trimmed() == link->QStrNameRTU.trimmed()
+            || unitName == cutToBytes(link->QStrNameRTU))
             continue;
         const QString text = formatText(" %d, %s | %s | %s", link->locId, link->QStrName,
                                         link->QStrNameRTU, unitName);

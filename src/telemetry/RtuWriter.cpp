@@ -19,6 +19,18 @@ struct WrittenRtu
 /// By name as the server stores it.
 QHash<QByteArray, WrittenRtu> writtenRtus;
 
+/// A unit's name comes here cut to kMaxNameBytes, while its RTU's may be longer.
+std::optional<QString> keyOfRtuFor(const QString &unitName)
+{
+    if (std::optional<QString> key = FindKeyLinkRTU(unitName))
+        return key;
+    for (const ServerRecord &rtu : allCached(RecLevel::RemoteUnit)) {
+        if (cutToBytes(rtu.name) == unitName)
+            return rtu.key;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool CreateFindRecRTU(RtuOfUnit &rtu, const QString &name)
@@ -29,7 +41,7 @@ bool CreateFindRecRTU(RtuOfUnit &rtu, const QString &name)
 
     const QByteArray serverName = toServerText(name);
     const WrittenRtu written = writtenRtus.value(serverName);
-    const std::optional<QString> cachedKey = FindKeyLinkRTU(name);
+    const std::optional<QString> cachedKey = keyOfRtuFor(name);
     if (cachedKey || written.confirmed) {
         rtu = {cachedKey.value_or(written.key), true};
         host::log(place, "РТУ с именем %s в БД найден (KeyLink = %s) и добавлен не будет ", name,
