@@ -113,6 +113,7 @@ void FormCfgZex::slottabWidget_confCustomMenuRequested(const QPoint &pos)
 {
     const QModelIndex row = GetProxyModelSignal()->mapToSource(GetTVSignal()->indexAt(pos));
     const bool isMany = IsGroup(GetTVSignal()) || GetModelSignal()->isFoldMeas(row);
+    refreshLinkActions();
     actGoToTag->setEnabled(!isMany && GetModelSignal()->rowCount() > 0);
     actLinkNewTags->setEnabled(isMany);
     actDelLinkLinked->setEnabled(isMany);
