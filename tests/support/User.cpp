@@ -1,7 +1,5 @@
 #include "support/User.h"
 
-#include "form/FormCfgZex.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -46,7 +44,7 @@ void User::decline(QDialog *dialog)
 bool User::eventFilter(QObject *watched, QEvent *event)
 {
     auto *dialog = event->type() == QEvent::Show ? qobject_cast<QDialog *>(watched) : nullptr;
-    if (!dialog || event->spontaneous() || !dialog->isModal() || qobject_cast<FormCfgZex *>(dialog))
+    if (!dialog || event->spontaneous() || !dialog->isModal() || dialog->inherits("FormCfgZex"))
         return false;
 
     const auto *box = qobject_cast<QMessageBox *>(dialog);
