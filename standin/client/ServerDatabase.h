@@ -12,6 +12,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+/// The joins of a load look keys up in any order; 8 MiB hold the index of 100,000 objects.
+constexpr char kSessionPageCache[] = "PRAGMA cache_size = -8192";
+
 /// Where the stand-in server listens, and its first user.
 struct ServerAccess
 {

@@ -43,8 +43,7 @@ int Session::open(const QString &address, unsigned port, const QString &login,
         disconnect();
         return answers ? zexBadLogin : zexConnectFailed;
     }
-    // The joins of a load look keys up in any order; 8 MiB hold the index of 100,000 objects.
-    m_database.execute("PRAGMA cache_size = -8192");
+    m_database.execute(kSessionPageCache);
     m_events = std::make_unique<EventFeed>(m_database);
     state = 1;
     pollState = 1;

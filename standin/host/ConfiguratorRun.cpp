@@ -87,6 +87,8 @@ QString runConfigurator(const RunOptions &options)
 
     // The plug-in insists on a unit but never looks into it, so any object will do.
     cfgObject unit = host.units().value(0, host.direction());
+    if (options.beforeOpening)
+        options.beforeOpening(host);
     const bool opened = get(host.table(), host.line(), unit, nullptr) != nullptr;
     put();
 
