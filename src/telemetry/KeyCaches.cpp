@@ -110,7 +110,7 @@ std::vector<ServerRecord> cachedChildren(RecLevel level, const QString &parentKe
     }
     const auto byKey = [](const ServerRecord &a, const ServerRecord &b) { return a.key < b.key; };
     if (!std::is_sorted(records.begin(), records.end(), byKey))
-        std::stable_sort(records.begin(), records.end(), byKey);
+        std::sort(records.begin(), records.end(), byKey);
     return records;
 }
 

@@ -61,6 +61,7 @@ bool LoadEquipment(ZEXService *service)
         return false;
     host::log(kPlace, "Информация из БД получена!");
 
+    pCfgTele->reserveSignals(CZEArray_Measurement_Telemetr.RecCount());
     if (CZEArray_FolderRTU.RecCount() > 0) {
         GetFolderRTU();
         GetRTUInFold(nullptr);

@@ -85,6 +85,12 @@ void removeFromQLists(int locId)
     });
 }
 
+void reserveSignalLists(int count)
+{
+    lists.indexByLocId.reserve(count);
+    lists.changeAll([count](auto &list) { list.reserve(count); });
+}
+
 void clearSignalLists()
 {
     lists = {};

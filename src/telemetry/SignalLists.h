@@ -34,4 +34,5 @@ int indexOfLocId(int locId);
 /// Appends the entry, or replaces the one of the same locId. A locId of 0 gets no entry.
 void AddToQLists(const ListedSignal &signal);
 void removeFromQLists(int locId);
+void reserveSignalLists(int count);
 void clearSignalLists();

@@ -7,8 +7,8 @@ int SrvGroupDefault = 0;
 
 namespace {
 
-template <class Record>
-Record *findIn(std::unordered_map<QString, Record> &records, const QString &key)
+template <class Record, class Hash>
+Record *findIn(std::unordered_map<QString, Record, Hash> &records, const QString &key)
 {
     const auto found = records.find(key);
     return found == records.end() ? nullptr : &found->second;
@@ -29,6 +29,13 @@ std::vector<std::pair<bool, QString>> loadPosition(const tMeas *signal)
 bool tCfgTelemetr::isLoaded() const
 {
     return !(ErrLoad & (errLoadIdentifiedObjects | errLoadSignals | errLoadRTUs | errLoadFolders));
+}
+
+void tCfgTelemetr::reserveSignals(int count)
+{
+    m_signals.reserve(count);
+    m_byLocId.reserve(count);
+    reserveSignalLists(count);
 }
 
 tRTU *tCfgTelemetr::findRtu(const QString &key)

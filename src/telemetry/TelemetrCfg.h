@@ -35,6 +35,9 @@ public:
     /// False when one of the four queries failed and the configuration stayed empty.
     bool isLoaded() const;
 
+    /// Spares a load the growing of the indexes.
+    void reserveSignals(int count);
+
     tRTU *findRtu(const QString &key);
     tRTU *findFolder(const QString &key);
     tMeas *findSignal(const QString &key);
@@ -72,10 +75,19 @@ private:
     void releaseLocId(tMeas *signal);
     void electHolder(int locId);
 
+    /// Not noexcept, so that the map keeps each hash instead of reading the keys again.
+    struct KeyHash
+    {
+        size_t operator()(const QString &key) const
+        {
+            return qHashBits(key.constData(), key.size() * sizeof(QChar), 1);
+        }
+    };
+
     // The standard maps never move their values, which everything else points to.
     std::unordered_map<QString, tRTU> m_folders;
     std::unordered_map<QString, tRTU> m_rtus;
-    std::unordered_map<QString, tMeas> m_signals;
+    std::unordered_map<QString, tMeas, KeyHash> m_signals;
     QMultiHash<int, tMeas *> m_byLocId;
     QSet<int> m_sharedLocIds;
 };

@@ -2,6 +2,8 @@
 
 #include "telemetry/TelemetrCfg.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 using ClassList = std::unique_ptr<QtStringList> tRTU::*;
@@ -16,7 +18,7 @@ ClassList classList(TypeClassObjectCfgObor code)
 
 QString entryText(int locId, const QString &name)
 {
-    return QString::number(locId) + ',' + name;
+    return QString::number(locId) % ',' % name;
 }
 
 } // namespace
