@@ -185,6 +185,7 @@ private:
     void sessionLost() override;
     bool messagesWait() const;
     void CheckZEXMessageAction();
+    void keepSignalsSorted(bool sorted);
     void reloadTelemetry();
     Position position() const;
     void showServerChanges(const Position &before, const QString &rtuToShow);

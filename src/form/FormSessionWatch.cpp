@@ -98,6 +98,7 @@ void FormCfgZex::CheckZEXMessageAction()
         pollNotifications([&](const Notification &notification) {
             if (notification.event != EVN_NCI_TBLUPD) {
                 const QScopedValueRollback applying(m_applyingChange, true);
+                keepSignalsSorted(false);
                 m_follower.apply(notification);
                 return;
             }
@@ -109,6 +110,7 @@ void FormCfgZex::CheckZEXMessageAction()
             }
         });
     }
+    keepSignalsSorted(true);
 
     const ChangeFollower::Outcome outcome = m_follower.takeOutcome();
     if (outcome.changed)
@@ -116,6 +118,15 @@ void FormCfgZex::CheckZEXMessageAction()
     if (reloaded && pCfgTele->ErrLoad != 0)
         showLoadResult(false);
     crossOffAdded(outcome.newLocIds);
+}
+
+/// A proxy lays out all its rows anew for each renamed one, so a flood is sorted once, at its end.
+void FormCfgZex::keepSignalsSorted(bool sorted)
+{
+    for (const SignalTab &tab : m_tabs) {
+        if (tab.proxy->dynamicSortFilter() != sorted)
+            tab.proxy->setDynamicSortFilter(sorted);
+    }
 }
 
 void FormCfgZex::reloadTelemetry()

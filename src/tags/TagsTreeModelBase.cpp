@@ -22,6 +22,12 @@ QVariant TagsTreeModelBase::nodeData(const myTag &node, int, int role) const
     return objectData(node.Ob, node.isLinked, role);
 }
 
+Qt::ItemFlags TagsTreeModelBase::flags(const QModelIndex &index) const
+{
+    // Otherwise expandAll keeps a persistent index for each tag, and every removal visits them all.
+    return HostTreeModel::flags(index).setFlag(Qt::ItemNeverHasChildren, isTag(index));
+}
+
 bool TagsTreeModelBase::isFolder(const QModelIndex &index) const
 {
     return index.isValid() && isFolderKind(host::kind(nodeFromIndex(index)->Ob));

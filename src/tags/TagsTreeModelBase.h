@@ -20,6 +20,7 @@ public:
     /// Without a linker, drops are refused.
     void setLinker(TagLinker *linker) { m_linker = linker; }
 
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                       const QModelIndex &parent) override;
     bool insertRows(int, int, const QModelIndex &) override { return true; }

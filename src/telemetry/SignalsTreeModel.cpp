@@ -52,7 +52,7 @@ Qt::ItemFlags SignalsTreeModel::flags(const QModelIndex &index) const
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (!nodeFromIndex(index)->Value.signal())
         return shown;
-    return shown | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return shown | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
 }
 
 bool SignalsTreeModel::setData(const QModelIndex &index, const QVariant &value, int role)

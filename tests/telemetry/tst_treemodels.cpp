@@ -89,8 +89,8 @@ private slots:
         QVERIFY(showsIcon(signalRow("a2"), "Analog.png"));
         QVERIFY(!linked.siblingAtColumn(1).data(Qt::DecorationRole).isValid());
         QCOMPARE(linked.parent().flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        QCOMPARE(linked.flags(),
-                 linked.parent().flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        QCOMPARE(linked.flags(), linked.parent().flags() | Qt::ItemIsDragEnabled
+                                     | Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren);
     }
 
     void onlyRtusAndLinkableSignalsAreDragged()
