@@ -16,11 +16,15 @@ namespace {
 
 constexpr char kAssignPlace[] = "AssignPropLinkTag";
 
-bool namesDiffer(linkNodes &link)
+bool namesDiffer(linkNodes &link, SynchronDirection direction)
 {
     if (isCommandKind(link.typeObjKyx))
         return false;
-    const QString caption = host::text(link.pObj, "caption");
+    const std::optional<QString> read = host::textProperty(link.pObj, "caption");
+    // A caption that cannot be read must not blank the signal's name.
+    if (!read && direction == SynchronDirection::ToServer)
+        return false;
+    const QString caption = read.value_or(QString());
     if (caption.isEmpty())
         host::log(kSynchronPlace, "наименование тега %d пусто: %s", link.locId, caption);
     // A long name was cut when it was copied, in either direction; that is no difference.
@@ -84,7 +88,8 @@ bool assignTagid(const NolinkNodes &match, bool withType)
 
 } // namespace
 
-Differences findDifferences(const QList<linkNodes *> &links, LinkField field)
+Differences findDifferences(const QList<linkNodes *> &links, LinkField field,
+                            SynchronDirection direction)
 {
     Differences found;
     for (linkNodes *link : links) {
@@ -94,7 +99,7 @@ Differences findDifferences(const QList<linkNodes *> &links, LinkField field)
                 continue;
             found.rowTexts.append(formatText("%s | %d | %s | %s", link->QStrNameRTU, link->locId,
                                              mrid, link->KeyLinkMeas));
-        } else if (!namesDiffer(*link)) {
+        } else if (!namesDiffer(*link, direction)) {
             continue;
         }
         link->changed = true;

@@ -27,7 +27,8 @@ struct Differences
     QStringList rowTexts;
 };
 
-Differences findDifferences(const QList<linkNodes *> &links, LinkField field);
+Differences findDifferences(const QList<linkNodes *> &links, LinkField field,
+                            SynchronDirection direction);
 
 using ConfirmChange = std::function<bool(const QString &tagText, const QString &signalName)>;
 

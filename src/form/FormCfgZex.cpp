@@ -5,7 +5,6 @@
 #include "server/ZEXService.h"
 #include "tags/Boxes.h"
 #include "tags/DialogFlags.h"
-#include "tags/ErrorCodes.h"
 #include "tags/WidgetTools.h"
 #include "telemetry/LinkRegistry.h"
 
@@ -14,19 +13,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
-
-namespace {
-
-/// By ErrorCode.
-constexpr const char *kErrorPrefixes[] = {
-    "",
-    "Дублирование ключевого поля ",
-    "Дублирование ключевого поля при связывании ",
-    "Данный тег уже связан, выберите несвязанный тег",
-    "Данный тег не отмечен",
-};
-
-} // namespace
 
 FormCfgZex::FormCfgZex(QWidget *parent)
     : QDialog(parent),
@@ -214,6 +200,5 @@ void FormCfgZex::slot_error(int code, const QString &text)
 
 void FormCfgZex::error(int code, const QString &text)
 {
-    const bool isKnown = code >= errOther && code <= errTagUnchecked;
-    showWarning(kErrorPrefixes[isKnown ? code : errOther] + text, this);
+    showError(code, text, this);
 }

@@ -99,15 +99,11 @@ void FormCfgZex::OntV_RTU_Pressed(const QModelIndex &index)
 
 void FormCfgZex::OnRTUChanged(const QModelIndex &index)
 {
-    constexpr char place[] = "OnRTUChanged";
     m_model_RTU->ActIndex = proxyRTUModel->mapToSource(index);
     const myQNode *node = nodeAt<myQNode>(index);
     tRTU *record = node ? node->Value.record() : nullptr;
     if (!node)
-        host::log(place, "if (!index.isValid()) return;");
-    else if (!record)
-        host::log(place, node->Value.Ob ? "node->Value.ClassName != typeRTU; return"
-                                        : "node->Value.Ob == NULL; return");
+        host::log("OnRTUChanged", "if (!index.isValid()) return;");
 
     // A tree that shows this record is up to date, so it stays, and the user's place in it too.
     for (const SignalTab &tab : m_tabs) {

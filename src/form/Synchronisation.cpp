@@ -81,7 +81,7 @@ QString synchroniseLinks(const SynchronScope &scope, const SynchronDialog &param
     if (!links)
         return {};
     const bool isNames = field == LinkField::Caption;
-    const Differences differences = findDifferences(*links, field);
+    const Differences differences = findDifferences(*links, field, parameters.direction());
     host::log(kSynchronPlace, "Найдено различий %d", differences.records.size());
     if (differences.records.isEmpty()) {
         return isNames ? "Между наименованиями связанных тегов и сигналов различий не найдено"

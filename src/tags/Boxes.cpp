@@ -1,5 +1,6 @@
 #include "tags/Boxes.h"
 
+#include "tags/ErrorCodes.h"
 #include "util/HostAccess.h"
 
 #include <QMessageBox>
@@ -7,6 +8,15 @@
 namespace {
 
 constexpr char kWarningTitle[] = "Предупреждение";
+
+/// By ErrorCode.
+constexpr const char *kErrorPrefixes[] = {
+    "",
+    "Дублирование ключевого поля ",
+    "Дублирование ключевого поля при связывании ",
+    "Данный тег уже связан, выберите несвязанный тег",
+    "Данный тег не отмечен",
+};
 
 int runBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent)
 {
@@ -28,6 +38,12 @@ void showInformation(const QString &title, const QString &text, QWidget *parent)
 void showWarning(const QString &text, QWidget *parent)
 {
     showInformation(kWarningTitle, text, parent);
+}
+
+void showError(int code, const QString &text, QWidget *parent)
+{
+    const bool isKnown = code >= errOther && code <= errTagUnchecked;
+    showWarning(kErrorPrefixes[isKnown ? code : errOther] + text, parent);
 }
 
 void showNotice(const QString &text)

@@ -10,6 +10,8 @@ constexpr char kConfirmationTitle[] = "Подтверждение";
 
 void showInformation(const QString &title, const QString &text, QWidget *parent = nullptr);
 void showWarning(const QString &text, QWidget *parent = nullptr);
+/// A warning that starts with the words of an ErrorCode.
+void showError(int code, const QString &text, QWidget *parent);
 void showNotice(const QString &text);
 void showCritical(const QString &text, QWidget *parent);
 /// True for Yes, which is the default.

@@ -47,6 +47,11 @@ SetNciTag::SetNciTag(QWidget *parent)
     setupUi(this);
     tV_PropTag->setModel(m_model);
     tV_PropTag->setItemDelegate(new PropDelegate(tV_PropTag));
+    // An edit that is undone must not vanish without a word. Queued, as in the tags frame.
+    connect(
+        m_model, &PropTreeModel::ShowError, this,
+        [this](int code, const QString &text) { showError(code, text, this); },
+        Qt::QueuedConnection);
 }
 
 void SetNciTag::SetPropModel(cfgObject object)

@@ -23,13 +23,12 @@ PropWrite SetPropFromQString(cfgObject object, const CpropNode &node, const QStr
 
     const char *name = node.name.constData();
     PropertyRollback rollback(object, {name});
+    if (const std::optional<host::Value> shown =
+            node.stored ? node.stored : parseValue({}, node.type))
+        rollback.orElse(name, *shown);
     const bool written = host::setProperty(object, name, *value);
-    if (written && keyIsDuplicated(object)) {
-        // A property that could not be read has nothing to go back to, and is emptied.
-        if (const auto empty = parseValue({}, node.type); empty && !node.stored)
-            host::setProperty(object, name, *empty);
+    if (written && keyIsDuplicated(object))
         return PropWrite::DuplicateKey;
-    }
     rollback.commit();
     return written ? PropWrite::Done : PropWrite::Refused;
 }

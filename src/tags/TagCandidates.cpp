@@ -1,7 +1,6 @@
 #include "tags/TagCandidates.h"
 
 #include "tags/TagTrees.h"
-#include "tags/TagWrites.h"
 #include "util/HostAccess.h"
 
 #include <QSet>
@@ -9,7 +8,7 @@
 bool TagCandidates::isEmpty() const
 {
     return std::all_of(byClass.begin(), byClass.end(),
-                       [](const QList<cfgObject> &tags) { return tags.isEmpty(); });
+                       [](const QList<TagNci> &tags) { return tags.isEmpty(); });
 }
 
 void CheckUnitMeas(const myTag &tag, TagCandidates &candidates)
@@ -24,9 +23,9 @@ void CheckUnitMeas(const myTag &tag, TagCandidates &candidates)
         candidates.needsType = true;
         return;
     }
-    QList<cfgObject> &tags = candidates.byClass.at(signalClass - kSignalClasses);
+    QList<TagNci> &tags = candidates.byClass.at(signalClass - kSignalClasses);
     if (tags.size() < TagCandidates::kMaxPerClass)
-        tags.append(tag.Ob);
+        tags.append(*nci);
 }
 
 TagCandidates CheckNeedTypesMeas(myTag *folder)
@@ -46,17 +45,13 @@ NewSignals signalsFor(const TagCandidates &candidates)
 {
     NewSignals result;
     QSet<int> ids;
-    for (int i = 0; i < kSignalClassCount; ++i) {
-        for (cfgObject tag : candidates.byClass.at(i)) {
-            const std::optional<TagNci> nci = GetTagNci(tag);
-            if (!nci || ids.contains(nci->tagid))
-                continue;
-            if (nci->tagid == 0) {
+    for (const QList<TagNci> &tags : candidates.byClass) {
+        for (const TagNci &tag : tags) {
+            if (tag.tagid == 0)
                 result.metZeroId = true;
-                continue;
-            }
-            ids.insert(nci->tagid);
-            result.list.append({nci->tagid, kSignalClasses[i].tagType, nci->caption});
+            else if (!ids.contains(tag.tagid))
+                result.list.append(tag);
+            ids.insert(tag.tagid);
         }
     }
     return result;

@@ -3,6 +3,7 @@
 // Which tags of a folder or a selection can become signals.
 
 #include "tags/TagNodes.h"
+#include "tags/TagWrites.h"
 #include "telemetry/ClassCodes.h"
 
 #include <QList>
@@ -16,8 +17,8 @@ struct TagCandidates
 
     bool isEmpty() const;
 
-    /// In the order of kSignalClasses.
-    std::array<QList<cfgObject>, kSignalClassCount> byClass;
+    /// In the order of kSignalClasses. Read once, so that what is sent is what was asked about.
+    std::array<QList<TagNci>, kSignalClassCount> byClass;
     /// A tag was left out only because its type is implicit.
     bool needsType = false;
 };
@@ -27,18 +28,10 @@ TagCandidates CheckNeedTypesMeas(myTag *folder);
 /// A tag that is selected together with its folder counts once.
 TagCandidates CheckNeedTypesMeasGr(const QList<myTag *> &selection);
 
-/// One signal to be written.
-struct NewSignal
-{
-    int locId;
-    TagType tagType;
-    QString name;
-};
-
 struct NewSignals
 {
     /// One for each non-zero id.
-    QList<NewSignal> list;
+    QList<TagNci> list;
     bool metZeroId = false;
 };
 

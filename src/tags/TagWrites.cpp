@@ -27,6 +27,7 @@ KeyWrite finish(PropertyRollback &rollback, KeyWrite result)
 KeyWrite SetTagid(cfgObject tag, int tagid)
 {
     PropertyRollback rollback(tag, {"tagid"});
+    rollback.orElse("tagid", indexedTagId(tag));
     return finish(rollback, checkKey(tag, host::setProperty(tag, "tagid", tagid)));
 }
 
@@ -51,6 +52,8 @@ KeyWrite renameUnit(cfgObject unit, const QString &name)
 KeyWrite writeLink(cfgObject tag, const tMeas &signal, const QString &caption)
 {
     PropertyRollback rollback(tag, {"tagid", "tagtype", "mrid", "caption"});
+    rollback.orElse("tagid", indexedTagId(tag));
+    rollback.orElse("mrid", QByteArray());
     const int tagType = signalClassByCode(signal.code)->tagType;
     KeyWrite result = checkKey(tag, host::setProperty(tag, "tagid", signal.locId)
                                         && host::setProperty(tag, "tagtype", tagType)

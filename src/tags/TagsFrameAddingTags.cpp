@@ -165,12 +165,11 @@ void TagsFrame::AddFolgTagsToZex(const TagCandidates &candidates, TargetRtu &rtu
 
     // A row that could not be prepared fails the commit, so its id is waited for like the others.
     QList<int> locIds;
-    for (const NewSignal &signal : wanted.list) {
+    for (const TagNci &tag : wanted.list) {
         const PreparedSignal::Outcome outcome =
-            CreateRecsMeasurement(rtu.record.key, signal.tagType, signal.name, signal.locId)
-                .outcome;
+            CreateRecsMeasurement(rtu.record.key, tag.tagtype, tag.caption, tag.tagid).outcome;
         if (outcome == PreparedSignal::Prepared || outcome == PreparedSignal::Failed)
-            locIds.append(signal.locId);
+            locIds.append(tag.tagid);
     }
     if (locIds.isEmpty()) {
         notify(

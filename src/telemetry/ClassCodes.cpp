@@ -93,6 +93,12 @@ int GetIndtabWidgetForCl(const QString &name)
     return found ? found->tab : -1;
 }
 
+std::optional<int> linkProperty(cfgObject tag, const char *name)
+{
+    const std::optional<int> value = host::intProperty(tag, name);
+    return value ? value : host::intProperty(tag, name);
+}
+
 bool EquvTypesKyxAndZex(int tagType, int classCode)
 {
     const SignalClass *found = signalClassByCode(classCode);
@@ -101,7 +107,7 @@ bool EquvTypesKyxAndZex(int tagType, int classCode)
 
 bool CheckEquvTypes(const QString &className, cfgObject tag)
 {
-    const std::optional<int> tagType = host::intProperty(tag, "tagtype");
+    const std::optional<int> tagType = linkProperty(tag, "tagtype");
     return tagType && EquvTypesKyxAndZex(*tagType, GetTypeByClass(className));
 }
 

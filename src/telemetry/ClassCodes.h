@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QtStringList;
 
 /// The index of a server class in ClassNameList, or one of the codes that only tree nodes have.
@@ -106,6 +108,10 @@ TypeClassObjectCfgObor GetTypeByClass(const QString &name);
 TagType GetCfgPropTypeByClassSign(const QString &name);
 /// -1 for what is no class of signals.
 int GetIndtabWidgetForCl(const QString &name);
+
+/// A tag's "tagid" or "tagtype". One failed read would leave the link registry wrong until its next
+/// rebuild, so the host is asked a second time before it is believed.
+std::optional<int> linkProperty(cfgObject tag, const char *name);
 
 bool EquvTypesKyxAndZex(int tagType, int classCode);
 /// Whether the tag's "tagtype" fits the class.

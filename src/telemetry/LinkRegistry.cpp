@@ -160,12 +160,12 @@ bool FillGeneralStructLinks(cfgObject tag, bool index)
     if (!tag || !isTagKind(host::kind(tag)))
         return false;
     const LinkBatch batch;
-    const int tagid = host::intProperty(tag, "tagid").value_or(0);
+    const int tagid = linkProperty(tag, "tagid").value_or(0);
     if (index)
         AddToQHashTagidKyx(tag, tagid);
 
     const std::optional<ListedSignal> signal = FindSignInCfgTelemetrya(tagid);
-    const std::optional<int> tagType = signal ? host::intProperty(tag, "tagtype") : std::nullopt;
+    const std::optional<int> tagType = signal ? linkProperty(tag, "tagtype") : std::nullopt;
     if (!tagType || !EquvTypesKyxAndZex(*tagType, signal->code)) {
         DelGeneralStructLinks(tag);
         return false;

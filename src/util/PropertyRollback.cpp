@@ -3,14 +3,23 @@
 PropertyRollback::PropertyRollback(cfgObject object, std::initializer_list<const char *> names)
     : m_object(object)
 {
-    for (const char *name : names) {
-        if (const std::optional<host::Value> value = host::property(object, name))
-            m_saved.emplace_back(name, *value);
-    }
+    for (const char *name : names)
+        m_saved.emplace_back(name, host::property(object, name));
 }
 
 PropertyRollback::~PropertyRollback()
 {
-    for (const auto &[name, value] : m_saved)
-        host::setProperty(m_object, name.constData(), value);
+    for (const auto &[name, value] : m_saved) {
+        if (value && !host::setProperty(m_object, name.constData(), *value)
+            && host::property(m_object, name.constData()) != value)
+            host::log("PropertyRollback", "Не удалось вернуть прежнее значение свойства %s", name);
+    }
+}
+
+void PropertyRollback::orElse(const char *name, const host::Value &value)
+{
+    for (auto &[savedName, saved] : m_saved) {
+        if (savedName == name && !saved)
+            saved = value;
+    }
 }

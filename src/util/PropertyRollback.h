@@ -12,9 +12,12 @@ public:
     ~PropertyRollback();
     Q_DISABLE_COPY_MOVE(PropertyRollback)
 
+    /// What to write back if this property could not be read; otherwise it would be left as it is.
+    void orElse(const char *name, const host::Value &value);
+
     void commit() { m_saved.clear(); }
 
 private:
     cfgObject m_object;
-    std::vector<std::pair<QByteArray, host::Value>> m_saved;
+    std::vector<std::pair<QByteArray, std::optional<host::Value>>> m_saved;
 };

@@ -84,6 +84,11 @@ TagsFrame *Window::frame() const
     return FCfgZex->m_tagsFrame;
 }
 
+void Window::dropModelTesters()
+{
+    qDeleteAll(FCfgZex->findChildren<QAbstractItemModelTester *>());
+}
+
 void Window::tick()
 {
     QTimerEvent event(0);

@@ -13,6 +13,7 @@ public:
     bool open();
     FormCfgZex *operator->() const;
     TagsFrame *frame() const;
+    void dropModelTesters();
 
     /// One tick of the 3 s timer, and of the 500 ms timer.
     void tick();

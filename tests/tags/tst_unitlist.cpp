@@ -132,6 +132,20 @@ private slots:
         QVERIFY(!w.frame()->m_model_prop->object() && !w.frame()->m_model_tags->shownUnit());
     }
 
+    void anEditUndoneInTheUnitDialogIsReported()
+    {
+        Window w;
+        w.host.addUnit("Unit");
+        QVERIFY(w.open());
+        w.user.next([](QDialog *dialog) {
+            Window::editProperty(pSetNciTag->tV_PropTag, "caption", "x");
+            QCoreApplication::sendPostedEvents();
+            dialog->reject();
+        });
+        w.frame()->actNewUnit->trigger();
+        QCOMPARE(w.user.takeSeen().last(), QString("Дублирование ключевого поля Наименование"));
+    }
+
     void aNewUnitNeedsAFilledUniqueName()
     {
         Window w;

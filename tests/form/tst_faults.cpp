@@ -1,0 +1,262 @@
+// Runs each writing operation again and again on a fresh plant, with its first fallible call
+// failing, then its second, and so on until none is left.
+
+#include "client/VumZexControl.h"
+#include "support/Window.h"
+#include "tags/NciCfgTag.h"
+
+#include <QTest>
+
+using Kind = TCfgObjectType;
+using zexcontrol::Fault;
+
+namespace {
+
+struct Scene : Window
+{
+    Scene()
+    {
+        addRtu("r", "Ввод");
+        addSignal("s1", typeAnalog, 1, "Один", "r");
+        addSignal("s2", typeAnalog, 2, "Два", "r");
+        addSignal("s3", typeAnalog, 3, "Три", "r");
+        addRtu("spare", "Резерв");
+        unit = host.addUnit("Ввод");
+        linked = addTag(unit, {1, tagTypeDouble, "один", "старый"});
+        loose = addTag(unit, {7, tagTypeDouble, "свой", "s3"});
+        blank = addTag(unit, {0, tagTypeDefault});
+        addTag(unit, {2, tagTypeBoolean}, Kind::pass);
+        newUnit = host.addUnit("Фидер");
+        addTag(newUnit, {21, tagTypeDouble, "Ток"});
+        addTag(newUnit, {22, tagTypeBoolean, "Выключатель"});
+    }
+
+    /// With the server's random keys masked.
+    QStringList tagStates() const
+    {
+        QStringList states;
+        for (cfgObject tag : host.tags(host.direction()))
+            states.append(tagState(tag).replace(QRegularExpression("[0-9a-f]{32}"), "key"));
+        return states;
+    }
+
+    /// "name:number of further rows" of every RTU and signal.
+    QStringList serverState()
+    {
+        return db
+            .value(
+                "SELECT group_concat(row) FROM (SELECT name_ || ':' || (SELECT count(*) FROM"
+                " (SELECT KeyLink FROM Measurement UNION ALL SELECT KeyLink FROM Analog"
+                "  UNION ALL SELECT KeyLink FROM Discrete UNION ALL SELECT KeyLink FROM RemoteUnit)"
+                " WHERE KeyLink = i.KeyLink) AS row FROM IdentifiedObject i ORDER BY row)")
+            .toString()
+            .split(',');
+    }
+
+    cfgObject unit, newUnit, linked, loose, blank;
+};
+
+struct Operation
+{
+    const char *name;
+    bool writesToServer;
+    std::function<void(Scene &)> select;
+    std::function<void(Scene &)> run;
+};
+
+void selectAnalogFolder(Scene &s)
+{
+    s.selectSignals({"s1", "s2", "s3"});
+}
+
+void selectLooseAndSignal(Scene &s)
+{
+    s.selectTags({s.loose});
+    s.selectSignals({"s2"});
+}
+
+void setProperty(Scene &s, const char *name, const QString &text)
+{
+    s.frame()->m_model_prop->setData(Window::propertyCell(s.frame()->tV_propTag, name), text);
+}
+
+void chooseDirectionToServer(QDialog *dialog)
+{
+    dialog->findChild<QComboBox *>("cB_Direct")->setCurrentIndex(0);
+    dialog->accept();
+}
+
+void selectLinked(Scene &s)
+{
+    s.selectTags({s.linked});
+    s.selectSignals({"s1"});
+}
+
+const Operation kOperations[] = {
+    {"link", false, selectLooseAndSignal, [](Scene &s) { s->actLink->trigger(); }},
+    {"drop on a folder", false, selectLooseAndSignal,
+     [](Scene &s) { Window::drag(s->GetTVSignal(), s.frame()->tV_tags, {}); }},
+    {"create tags", false, selectAnalogFolder,
+     [](Scene &s) { emit s->actGroupLinkExt->triggered(s->actLinkNewTags); }},
+    {"unlink a tag", false, selectLinked,
+     [](Scene &s) { emit s->actGroupLink->triggered(s->actDelLinkTag); }},
+    {"unlink a signal", false, selectLinked, [](Scene &s) { s->actDelLinkSign->trigger(); }},
+    {"edit the id", false, selectLinked, [](Scene &s) { setProperty(s, "tagid", "2"); }},
+    {"edit to a duplicate", false, selectLinked, [](Scene &s) { setProperty(s, "tagid", "7"); }},
+    {"edit the type", false, selectLinked, [](Scene &s) { setProperty(s, "tagtype", "Blob"); }},
+    {"edit the caption", false, selectLinked, [](Scene &s) { setProperty(s, "caption", "x"); }},
+    {"number", false,
+     [](Scene &s) {
+         s.selectTags({s.blank, s.loose});
+     },
+     [](Scene &s) {
+         s.user.next([](QDialog *dialog) {
+             if (dialog == pSetNciTag.get()) {
+                 pSetNciTag->lE_begin->setText("2");
+                 pSetNciTag->cB_type->setCurrentText("Double");
+             }
+             User::agree(dialog);
+         });
+         s.frame()->actGroupEditTags->trigger();
+     }},
+    {"add to the database", true, [](Scene &s) { s.selectTags({s.host.rootFolder(s.newUnit)}); },
+     [](Scene &s) { s.frame()->actAddToZex->trigger(); }},
+    {"names to tags", false, selectLinked, [](Scene &s) { s->actSynchronNames->trigger(); }},
+    {"names to the server", true, selectLinked,
+     [](Scene &s) {
+         s.user.next(chooseDirectionToServer);
+         s->actSynchronNames->trigger();
+     }},
+    {"keys", false, selectLinked, [](Scene &s) { s->actSynchronIds->trigger(); }},
+    {"ids by keys", false, selectLinked, [](Scene &s) { s->actSynchronTagId->trigger(); }},
+    {"keys by ids", false, selectLinked, [](Scene &s) { s->actSynchronMrid->trigger(); }},
+};
+
+/// Host refusals come first; the others are zexcontrol's faults.
+constexpr int kHostRefuses = -1;
+
+struct Outcome
+{
+    QStringList tags;
+    QStringList server;
+    QStringList seen;
+};
+
+/// Lets the server's answers arrive.
+Outcome settle(Scene &s)
+{
+    QCoreApplication::sendPostedEvents();
+    s.tick();
+    s.progressTick();
+    return {s.tagStates(), s.serverState(), s.user.takeSeen()};
+}
+
+} // namespace
+
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFailureLeavesThingsWhole_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("fault");
+        const std::pair<const char *, Fault> serverFaults[] = {
+            {"library error", Fault::Refuse},
+            {"time-out", Fault::TimeOut},
+            {"late reply", Fault::LateReply},
+            {"lost session", Fault::LoseSession}};
+        for (int i = 0; i < int(std::size(kOperations)); ++i) {
+            QTest::addRow("%s, host refusal", kOperations[i].name) << i << kHostRefuses;
+            for (const auto &[name, fault] : serverFaults) {
+                if (kOperations[i].writesToServer)
+                    QTest::addRow("%s, %s", kOperations[i].name, name) << i << int(fault);
+            }
+        }
+    }
+
+    void everyFailureLeavesThingsWhole()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, fault);
+        const Operation &op = kOperations[operation];
+        Outcome before;
+        Outcome done;
+        {
+            Scene s;
+            QVERIFY(s.open());
+            op.select(s);
+            before = settle(s);
+            op.run(s);
+            done = settle(s);
+        }
+        const bool changesNothing = qstrcmp(op.name, "edit to a duplicate") == 0;
+        QCOMPARE(done.tags == before.tags && done.server == before.server, changesNothing);
+
+        int n = 1;
+        for (;; ++n) {
+            const QByteArray where = "call " + QByteArray::number(n) + ": ";
+            Scene s;
+            QVERIFY(s.open());
+            // They would read every row at every change, and the refusal would hit them instead.
+            s.dropModelTesters();
+            op.select(s);
+            QCoreApplication::processEvents();
+            s->setUpdatesEnabled(false);
+            if (fault == kHostRefuses)
+                s.host.refuseNth(n, standin::Fallible::ChangesAndReads);
+            else
+                zexcontrol::failNthCall(n, Fault(fault));
+            op.run(s);
+            if (!(fault == kHostRefuses ? s.host.refusalFired() : zexcontrol::faultFired()))
+                break;
+            s.host.stopRefusing();
+            const Outcome now = settle(s);
+
+            QVERIFY2(s.linkProblem().isEmpty(), where + s.linkProblem().toUtf8());
+            // When the refusal hits the undoing of a duplicate, all that is left is to say so.
+            const bool undoRefused =
+                changesNothing && !s.host.logTexts("PropertyRollback").isEmpty();
+            for (const QString &tag : undoRefused ? QStringList() : now.tags) {
+                QVERIFY2(before.tags.contains(tag) || done.tags.contains(tag),
+                         where + "half written: " + tag.toUtf8());
+            }
+            for (const QString &row : now.server) {
+                QVERIFY2(before.server.contains(row) || done.server.contains(row),
+                         where + "rows are missing: " + row.toUtf8());
+            }
+            // A tag that cannot be read is left out beforehand, and the question tells so.
+            if (!now.seen.filter(QRegularExpression("Сигналы в БД добавлены|Произведено [1-9]"))
+                     .isEmpty()) {
+                const bool all = now.tags == done.tags && now.server == done.server;
+                const bool some = now.tags != before.tags || now.server != before.server;
+                QVERIFY2(now.seen == done.seen ? all : some, where + "false success");
+            }
+
+            // Trying again, at once or after the session is back, completes it and doubles nothing.
+            if (op.writesToServer) {
+                s->hide();
+                QVERIFY(s.open());
+                op.select(s);
+                op.run(s);
+                QCOMPARE(where + settle(s).server.join(','), where + done.server.join(','));
+            }
+        }
+        QVERIFY(n > 1);
+    }
+
+    void anRtuWhoseReplyWasLateIsNotWrittenAgain()
+    {
+        Scene s;
+        QVERIFY(s.open());
+        s.selectTags({s.host.rootFolder(s.newUnit)});
+        zexcontrol::failCall("ZEXCliWaitResult", Fault::LateReply);
+        s.frame()->actAddToZex->trigger();
+        s.frame()->actAddToZex->trigger();
+        QCOMPARE(s.count("RemoteUnit"), 3);
+    }
+};
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"

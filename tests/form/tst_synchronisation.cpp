@@ -1,0 +1,259 @@
+#include "client/VumZexControl.h"
+#include "support/Window.h"
+#include "telemetry/LinkRegistry.h"
+
+#include <QAbstractButton>
+#include <QListView>
+#include <QTest>
+
+using Kind = TCfgObjectType;
+
+namespace {
+
+constexpr char kNoNames[] = "Между наименованиями связанных тегов и сигналов различий не найдено";
+constexpr int kToServer = 0;
+constexpr int kToTags = 1;
+
+/// Fills in a parameters dialog; `button` names an option to click.
+User::Reaction choose(int direction, int area, const char *button = nullptr)
+{
+    return [=](QDialog *dialog) {
+        if (auto *directions = dialog->findChild<QComboBox *>("cB_Direct"))
+            directions->setCurrentIndex(direction);
+        dialog->findChild<QComboBox *>("cB_Areal")->setCurrentIndex(area);
+        if (button)
+            dialog->findChild<QAbstractButton *>(button)->click();
+        dialog->accept();
+    };
+}
+
+QString replaced(int count)
+{
+    return QString("Произведено %1 замен. Подробности в лог - файле KyxConfig.log").arg(count);
+}
+
+} // namespace
+
+class SynchronisationTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Window> m_window;
+    cfgObject m_unit = nullptr;
+    QMap<QString, cfgObject> m_objects;
+    QStringList m_listed;
+
+    /// Notes the rows of a check list and unticks one.
+    User::Reaction review(int untickedRow = -1, bool accept = true)
+    {
+        return [=](QDialog *dialog) {
+            const auto *list = dialog->findChild<QListView *>("lV_dif");
+            m_listed = Window::rows(list);
+            list->model()->setData(list->model()->index(untickedRow, 0), Qt::Unchecked,
+                                   Qt::CheckStateRole);
+            dialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
+        };
+    }
+
+    /// Gives the last thing that the user saw.
+    QString run(QAction *action, const User::Reaction &parameters, const User::Reaction &then = {})
+    {
+        m_listed.clear();
+        m_window->user.next(parameters);
+        if (then)
+            m_window->user.next(then);
+        action->trigger();
+        return m_window->user.takeSeen().last();
+    }
+
+    QString captions() const
+    {
+        QStringList texts;
+        for (const char *name : {"t1", "t2", "t3", "t4", "command"})
+            texts.append(m_window->host.text(m_objects[name], "caption"));
+        return texts.join(',');
+    }
+
+    QString names() const
+    {
+        return m_window->db
+            .value("SELECT group_concat(name_) FROM (SELECT name_ FROM IdentifiedObject"
+                   " WHERE KeyLink LIKE 's_' ORDER BY KeyLink)")
+            .toString();
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<Window>();
+        Window &w = *m_window;
+        w.addFolder("f", "Папка");
+        for (const char *rtu : {"r1", "r2", "r3"})
+            w.addRtu(rtu, rtu);
+        w.addSignal("s1", typeAnalog, 1, "А", "r1");
+        w.addSignal("s2", typeDiscrete, 2, "Б", "r1");
+        w.addSignal("s3", typeAnalog, 3, "В", "r2");
+        w.addSignal("s4", typeAnalog, 4, "Г", "r3");
+        w.addSignal("s5", typeAnalog, 5, "Д", "r3");
+        m_unit = w.host.addUnit("r1");
+        m_objects["folder"] = w.host.addFolder(w.host.rootFolder(m_unit), "Папка");
+        m_objects["t1"] = w.host.addTag(m_objects["folder"], {1, tagTypeDouble, "а", "S1"});
+        m_objects["t2"] = w.host.addTag(m_objects["folder"], {2, tagTypeBoolean, "б", ""});
+        m_objects["t3"] = w.addTag(m_unit, {3, tagTypeDouble, "в", "s3"}, Kind::pass);
+        cfgObject other = w.host.addUnit("r3");
+        m_objects["t4"] = w.addTag(other, {4, tagTypeDouble, "г", "s4"});
+        w.addTag(other, {5, tagTypeDouble, " Д ", "s5"});
+        m_objects["command"] = w.addTag(m_unit, {2, 1, "вкл", "старый"}, Kind::controlpass);
+    }
+
+    void cleanup()
+    {
+        const QString problem = m_window->linkProblem();
+        m_window.reset();
+        QCOMPARE(problem, QString());
+    }
+
+    void namesAreReplacedWithinTheArea_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("tagRow");
+        QTest::addColumn<QString>("captions");
+        QTest::addColumn<QString>("names");
+        const QString tags = "а,б,в,г,вкл";
+        const QString signalNames = "А,Б,В,Г,Д";
+        QTest::newRow("current RTU") << kToTags << 0 << "t1"
+                                     << "а,б,В,г,вкл" << signalNames;
+        QTest::newRow("selected RTUs") << kToTags << 1 << "t1"
+                                       << "А,Б,В,г,вкл" << signalNames;
+        QTest::newRow("all") << kToTags << 2 << "t1"
+                             << "А,Б,В,Г,вкл" << signalNames;
+        QTest::newRow("unit") << kToServer << 0 << "t1" << tags << "а,б,в,Г,Д";
+        QTest::newRow("folder") << kToServer << 1 << "folder" << tags << "а,б,В,Г,Д";
+        QTest::newRow("tag's folder") << kToServer << 1 << "t2" << tags << "а,б,В,Г,Д";
+        QTest::newRow("tag") << kToServer << 2 << "t2" << tags << "А,б,В,Г,Д";
+        QTest::newRow("command folder") << kToServer << 1 << "command" << tags << signalNames;
+        QTest::newRow("command") << kToServer << 2 << "command" << tags << signalNames;
+    }
+
+    void namesAreReplacedWithinTheArea()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, area);
+        QFETCH(QString, tagRow);
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        w.selectTags({m_objects[tagRow]});
+        w.selectRtus({"r1", "r2"});
+        const User::Reaction parameters = choose(direction, area, "radioButton_Without");
+        run(w->actSynchronNames, parameters);
+        QTEST(captions(), "captions");
+        QTEST(names(), "names");
+
+        w.tick();
+        QCOMPARE(run(w->actSynchronNames, parameters),
+                 QString(tagRow == "command"
+                             ? "Для тегов в папках команд синхронизация не производится"
+                             : kNoNames));
+    }
+
+    void onlyWhatTheUserAllowsIsReplaced()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        run(w->actSynchronNames, User::agree, review(-1, false));
+        QCOMPARE(m_listed, QStringList({"r1 | 1 | А | а", "r1 | 2 | Б | б", "r2 | 3 | В | в",
+                                        "r3 | 4 | Г | г"}));
+        QCOMPARE(captions(), QString("а,б,в,г,вкл"));
+        QVERIFY(!linkOfTag(m_objects["t1"])->changed);
+
+        QCOMPARE(run(w->actSynchronNames, User::agree, review(1)), replaced(3));
+        QCOMPARE(captions(), QString("А,б,В,Г,вкл"));
+
+        w.user.next(choose(kToTags, 2, "radioButton_With"));
+        w.user.next(User::decline);
+        w->actSynchronNames->trigger();
+        QCOMPARE(w.user.takeSeen().mid(1),
+                 QStringList({"Заменить тег б на сигнал Б?", replaced(0)}));
+    }
+
+    void aFailedUpdateCountsNothing()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        zexcontrol::failCall("ZEXCliWaitResult", zexcontrol::Fault::TimeOut);
+        QCOMPARE(run(w->actSynchronNames, choose(kToServer, 0)), replaced(0));
+        QCOMPARE(names(), QString("А,Б,В,Г,Д"));
+    }
+
+    void theServerCannotPullTheRugDuringARun()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        w.selectRtus({"r1"});
+        const auto whileARtuGetsASignal = [&](QDialog *dialog) {
+            w.addSignal("new", typeAnalog, 9, "Новый", "r3");
+            w.tick();
+            choose(kToTags, 0)(dialog);
+        };
+        const auto whileASignalGoes = [&](QDialog *dialog) {
+            w.remove("s1");
+            w.announceReload();
+            w.tick();
+            review()(dialog);
+        };
+        QCOMPARE(run(w->actSynchronNames, whileARtuGetsASignal, whileASignalGoes), replaced(2));
+        QCOMPARE(captions(), QString("А,Б,в,г,вкл"));
+        w.tick();
+        QVERIFY(!isTagLinked(m_objects["t1"]));
+    }
+
+    void keysOfLinkedTagsFollowTheirSignals()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        QCOMPARE(run(w->actSynchronIds, User::agree, review(0)), QString("Произведено 1 замен."));
+        QCOMPARE(m_listed, QStringList({"r1 | 2 |  | s2", "r1 | 2 | старый | s2"}));
+        QCOMPARE(w.host.text(m_objects["command"], "mrid"), QString("s2"));
+        run(w->actSynchronIds, User::agree, review());
+        QCOMPARE(m_listed, QStringList{"r1 | 2 |  | s2"});
+        QCOMPARE(run(w->actSynchronIds, User::agree),
+                 QString("Между идентификаторами связанных тегов и сигналов различий не найдено"));
+    }
+
+    void unlinkedTagsGetTheIdThatTheirKeyNames()
+    {
+        Window &w = *m_window;
+        cfgObject spare = w.host.addUnit("Прочее");
+        cfgObject retyped = w.addTag(spare, {70, tagTypeInteger, "", "s1"});
+        cfgObject unticked = w.addTag(spare, {71, tagTypeDouble, "", "s3"});
+        cfgObject duplicate = w.addTag(m_unit, {72, tagTypeInteger, "", "s1"});
+        w.addTag(spare, {73, tagTypeDouble, "", "нет такого"});
+        QVERIFY(w.open());
+
+        QCOMPARE(run(w->actSynchronTagId, choose(kToTags, 0, "chBox_synhTypes"), review(1)),
+                 QString("Произведено 1 замен."));
+        QCOMPARE(m_listed.size(), 3);
+        QCOMPARE(m_listed.first(), QString("70 | Integer | s1 | 1 | Analog | s1"));
+        QCOMPARE(w.tagState(retyped), QString("1|3||s1"));
+        QCOMPARE(w.tagState(unticked), QString("71|3||s3"));
+        QCOMPARE(w.tagState(duplicate), QString("72|2||s1"));
+    }
+
+    void unlinkedTagsGetTheKeyThatTheirIdNames()
+    {
+        Window &w = *m_window;
+        w.addSignal("free", typeAnalog, 8, "Свободный", "r1");
+        cfgObject tag = w.addTag(m_unit, {8, tagTypeBoolean});
+        w.addTag(m_unit, {8, tagTypeBoolean, "", "свой"}, Kind::pass);
+        w.addTag(m_unit, {99, tagTypeBoolean});
+        QVERIFY(w.open());
+        QCOMPARE(run(w->actSynchronMrid, User::agree, review()), QString("Произведено 1 замен."));
+        QCOMPARE(m_listed, QStringList{"8 | Boolen | 8 | Analog | free "});
+        QCOMPARE(w.tagState(tag), QString("8|1||free"));
+        QCOMPARE(run(w->actSynchronMrid, User::agree), QString("Такие теги не найдены"));
+    }
+};
+
+QTEST_MAIN(SynchronisationTest)
+#include "tst_synchronisation.moc"
