@@ -24,6 +24,12 @@ std::vector<std::pair<bool, QString>> loadPosition(const tMeas *signal)
     return path;
 }
 
+ListedSignal entryOf(const tMeas &signal)
+{
+    return {signal.locId,   signal.code,         signal.name,
+            signal.nameRTU, signal.rtu->KeyLink, signal.KeyLink};
+}
+
 } // namespace
 
 bool tCfgTelemetr::isLoaded() const
@@ -34,7 +40,6 @@ bool tCfgTelemetr::isLoaded() const
 void tCfgTelemetr::reserveSignals(int count)
 {
     m_signals.reserve(count);
-    m_byLocId.reserve(count);
     reserveSignalLists(count);
 }
 
@@ -82,7 +87,7 @@ void tCfgTelemetr::renameRecord(tRTU *record, const QString &newName)
         return;
     for (tMeas *signal : record->allSignals()) {
         signal->nameRTU = newName;
-        electHolder(signal->locId);
+        electHolder(signalsWithLocId(signal->locId));
     }
 }
 
@@ -90,8 +95,8 @@ void tCfgTelemetr::moveRecord(tRTU *record, tRTU *folder)
 {
     unfileRecord(record);
     fileRecord(record, folder);
-    for (const int locId : QSet<int>(m_sharedLocIds))
-        electHolder(locId);
+    for (const QList<tMeas *> &rivals : qAsConst(m_rivals))
+        electHolder(rivals);
 }
 
 void tCfgTelemetr::removeRecord(tRTU *record)
@@ -155,35 +160,42 @@ void tCfgTelemetr::removeSignal(tMeas *signal)
     m_signals.erase(QString(signal->KeyLink));
 }
 
+QList<tMeas *> tCfgTelemetr::signalsWithLocId(int locId)
+{
+    const int index = indexOfLocId(locId);
+    return index < 0 ? QList<tMeas *>()
+                     : m_rivals.value(locId, {findSignal(QKeyLinksMeas.at(index))});
+}
+
 void tCfgTelemetr::claimLocId(tMeas *signal)
 {
-    if (signal->locId == 0)
+    QList<tMeas *> rivals = signalsWithLocId(signal->locId);
+    if (rivals.isEmpty()) {
+        AddToQLists(entryOf(*signal));
         return;
-    m_byLocId.insert(signal->locId, signal);
-    electHolder(signal->locId);
+    }
+    rivals.append(signal);
+    m_rivals.insert(signal->locId, rivals);
+    electHolder(rivals);
 }
 
 void tCfgTelemetr::releaseLocId(tMeas *signal)
 {
-    m_byLocId.remove(signal->locId, signal);
-    electHolder(signal->locId);
+    QList<tMeas *> rivals = m_rivals.take(signal->locId);
+    rivals.removeOne(signal);
+    if (rivals.isEmpty())
+        removeFromQLists(signal->locId);
+    else if (rivals.size() > 1)
+        m_rivals.insert(signal->locId, rivals);
+    electHolder(rivals);
 }
 
-void tCfgTelemetr::electHolder(int locId)
+void tCfgTelemetr::electHolder(const QList<tMeas *> &rivals)
 {
-    const auto [first, end] = std::as_const(m_byLocId).equal_range(locId);
-    if (first == end) {
-        removeFromQLists(locId);
-        return;
-    }
-    if (std::next(first) != end)
-        m_sharedLocIds.insert(locId);
-    else
-        m_sharedLocIds.remove(locId);
-
-    const tMeas *holder = *std::min_element(first, end, [](const tMeas *a, const tMeas *b) {
-        return loadPosition(a) < loadPosition(b);
-    });
-    AddToQLists({locId, holder->code, holder->name, holder->nameRTU, holder->rtu->KeyLink,
-                 holder->KeyLink});
+    const auto holder =
+        std::min_element(rivals.begin(), rivals.end(), [](const tMeas *a, const tMeas *b) {
+            return loadPosition(a) < loadPosition(b);
+        });
+    if (holder != rivals.end())
+        AddToQLists(entryOf(**holder));
 }

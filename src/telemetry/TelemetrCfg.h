@@ -2,8 +2,7 @@
 
 #include "telemetry/tRTU.h"
 
-#include <QMultiHash>
-#include <QSet>
+#include <QHash>
 
 #include <unordered_map>
 
@@ -41,9 +40,9 @@ public:
     tRTU *findRtu(const QString &key);
     tRTU *findFolder(const QString &key);
     tMeas *findSignal(const QString &key);
-    QList<tMeas *> signalsWithLocId(int locId) const { return m_byLocId.values(locId); }
+    QList<tMeas *> signalsWithLocId(int locId);
     /// The locIds that several signals share.
-    const QSet<int> &sharedLocIds() const { return m_sharedLocIds; }
+    QList<int> sharedLocIds() const { return m_rivals.keys(); }
 
     /// A null folder is the top level. A record of the same key and kind is replaced.
     tRTU *addRecord(tRTU *folder, const QString &key, const QString &recordName,
@@ -73,7 +72,7 @@ private:
     void unfileRecord(tRTU *record);
     void claimLocId(tMeas *signal);
     void releaseLocId(tMeas *signal);
-    void electHolder(int locId);
+    static void electHolder(const QList<tMeas *> &rivals);
 
     /// Not noexcept, so that the map keeps each hash instead of reading the keys again.
     struct KeyHash
@@ -88,8 +87,8 @@ private:
     std::unordered_map<QString, tRTU> m_folders;
     std::unordered_map<QString, tRTU> m_rtus;
     std::unordered_map<QString, tMeas, KeyHash> m_signals;
-    QMultiHash<int, tMeas *> m_byLocId;
-    QSet<int> m_sharedLocIds;
+    /// The signals of each shared locId. Any other locId has just the one in the signal lists.
+    QHash<int, QList<tMeas *>> m_rivals;
 };
 
 /// Null before the first load. There is never more than one configuration.

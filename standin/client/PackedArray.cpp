@@ -1,5 +1,7 @@
 #include "client/PackedArray.h"
 
+#include "client/LargeBuffers.h"
+
 namespace standin {
 namespace {
 
@@ -27,16 +29,18 @@ bool takeFields(RecordArray &array, std::string_view &bytes)
 
 bool takeRecords(RecordArray &array, std::string_view &bytes)
 {
+    const std::string_view all = bytes;
+    std::vector<std::uint32_t> offsets;
     while (!bytes.empty()) {
-        const std::uint8_t flags = takeByte(bytes);
-        const std::string_view start = bytes;
+        offsets.push_back(std::uint32_t(all.size() - bytes.size()));
+        takeByte(bytes);
         for (int i = 0; i < array.fieldCount; ++i) {
             const std::optional<Cell> cell = Row::takeCell(bytes);
             if (!cell || !fits(array.fields[i].type, cell->value))
                 return false;
         }
-        array.append(Row(start.substr(0, start.size() - bytes.size())), flags);
     }
+    array.adopt(all, offsets);
     return true;
 }
 
@@ -58,7 +62,7 @@ void Packer::startRecord(std::uint8_t flags)
     constexpr size_t kGrowth = 16;
     constexpr size_t kUsualRecord = 512;
     if (m_bytes.capacity() - m_bytes.size() < kUsualRecord)
-        m_bytes.reserve((m_bytes.size() + kUsualRecord) * kGrowth);
+        reserveLarge(m_bytes, (m_bytes.size() + kUsualRecord) * kGrowth);
     m_bytes += char(flags);
 }
 

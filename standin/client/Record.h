@@ -18,6 +18,8 @@ struct Record : ZERData
     std::uint8_t flags = 0;
     /// False while it is new or an editable copy.
     bool stored = false;
+    /// It lies in its array's block of unpacked records, not in an allocation of its own.
+    bool unpacked = false;
 };
 
 inline bool isText(ZERTypeCode type)

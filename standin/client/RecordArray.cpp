@@ -1,11 +1,22 @@
 #include "client/RecordArray.h"
 
+#include "client/LargeBuffers.h"
+
 #include <algorithm>
 #include <limits>
 
 #include <strings.h>
 
 namespace standin {
+namespace {
+
+void dispose(Record *record)
+{
+    if (!record->unpacked)
+        delete record;
+}
+
+} // namespace
 
 int RecordArray::addField(std::string_view name, ZERTypeCode type)
 {
@@ -109,12 +120,19 @@ int RecordArray::post(Record *record)
     return zexOk;
 }
 
-void RecordArray::append(Row row, std::uint8_t flags)
+void RecordArray::adopt(std::string_view packed, const std::vector<std::uint32_t> &offsets)
 {
-    auto record = std::make_unique<Record>(this, std::move(row));
-    record->flags = flags;
-    record->serial = m_nextSerial++;
-    link(record.release());
+    reserveLarge(m_packed, packed.size());
+    m_packed = packed;
+    reserveLarge(m_unpacked, offsets.size());
+    for (const std::uint32_t offset : offsets) {
+        Record &record =
+            m_unpacked.emplace_back(this, Row::borrowing(m_packed.data() + offset + 1));
+        record.flags = std::uint8_t(m_packed[offset]);
+        record.serial = m_nextSerial++;
+        record.unpacked = true;
+        link(&record);
+    }
 }
 
 void RecordArray::setCell(Record *record, int field, const Cell &cell)
@@ -138,14 +156,16 @@ void RecordArray::remove(Record *record)
             draft.original = nullptr;
     }
     unlink(record);
-    delete record;
+    dispose(record);
 }
 
 void RecordArray::clear()
 {
     m_drafts.clear();
-    m_arrivals.forEach([](Record *record) { delete record; });
+    m_arrivals.forEach(dispose);
     m_arrivals = {};
+    m_unpacked = std::vector<Record>();
+    std::string().swap(m_packed);
     for (Key &key : m_keys)
         key.order.reset();
     publish();

@@ -38,7 +38,9 @@ public:
     /// A record to be posted: a copy that will replace `original`, or a new one without it.
     Record *draft(Record *original);
     int post(Record *record);
-    void append(Row row, std::uint8_t flags);
+    /// Fills an array without records. Each offset is that of a record's flags, which its cells
+    /// follow.
+    void adopt(std::string_view packed, const std::vector<std::uint32_t> &offsets);
     void setCell(Record *record, int field, const Cell &cell);
     void remove(Record *record);
     void clear();
@@ -69,7 +71,10 @@ private:
     /// These two run in parallel; the first is what callers see.
     std::vector<ZEAKey> m_keyTable;
     std::vector<Key> m_keys;
-    /// Owns the stored records.
+    /// What was unpacked stays in one piece: the bytes, and the records that borrow them.
+    std::string m_packed;
+    std::vector<Record> m_unpacked;
+    /// Owns the other stored records.
     KeyOrder m_arrivals;
     std::vector<Draft> m_drafts;
     std::uint32_t m_nextSerial = 0;

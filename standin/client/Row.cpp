@@ -39,9 +39,16 @@ size_t cellSize(const char *cell)
 
 } // namespace
 
-Row::Row(std::string_view cells) : m_bytes(new char[cells.size()])
+Row::Row(std::string_view cells) : m_owned(new char[cells.size()]), m_bytes(m_owned.get())
 {
-    cells.copy(m_bytes.get(), cells.size());
+    cells.copy(m_owned.get(), cells.size());
+}
+
+Row Row::borrowing(const char *cells)
+{
+    Row row;
+    row.m_bytes = cells;
+    return row;
 }
 
 Row Row::ofNulls(int count)
@@ -64,12 +71,12 @@ void Row::setCell(int index, const Cell &cell, int count)
 
 std::string_view Row::bytes(int count) const
 {
-    return {m_bytes.get(), size_t(startOf(count) - m_bytes.get())};
+    return {m_bytes, size_t(startOf(count) - m_bytes)};
 }
 
 const char *Row::startOf(int index) const
 {
-    const char *cell = m_bytes.get();
+    const char *cell = m_bytes;
     for (; index > 0; --index)
         cell += cellSize(cell);
     return cell;

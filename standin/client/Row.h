@@ -43,6 +43,8 @@ class Row
 public:
     explicit Row(std::string_view cells);
     static Row ofNulls(int count);
+    /// Refers to cells that outlive the row, until one of them is set.
+    static Row borrowing(const char *cells);
 
     Cell cell(int index) const;
     void setCell(int index, const Cell &cell, int count);
@@ -53,9 +55,12 @@ public:
     static std::optional<Cell> takeCell(std::string_view &bytes);
 
 private:
+    Row() = default;
+
     const char *startOf(int index) const;
 
-    std::unique_ptr<char[]> m_bytes;
+    std::unique_ptr<char[]> m_owned;
+    const char *m_bytes = nullptr;
 };
 
 } // namespace standin

@@ -70,7 +70,7 @@ QString createTables()
         script += QString("CREATE TABLE %1(KeyLink TEXT NOT NULL PRIMARY KEY%2);")
                       .arg(table.name, table.columns);
     }
-    return script;
+    return script + "CREATE INDEX SignalsByRtu ON Measurement(RemoteUnitKey);";
 }
 
 QString createTriggers()
