@@ -7,6 +7,7 @@ PropertyRollback::PropertyRollback(cfgObject object, std::initializer_list<const
         m_saved.emplace_back(name, host::property(object, name));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): comparing variants cannot throw
 PropertyRollback::~PropertyRollback()
 {
     for (const auto &[name, value] : m_saved) {

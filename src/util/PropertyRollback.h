@@ -9,7 +9,7 @@ class PropertyRollback
 {
 public:
     PropertyRollback(cfgObject object, std::initializer_list<const char *> names);
-    ~PropertyRollback();
+    ~PropertyRollback(); // NOLINT(bugprone-exception-escape)
     Q_DISABLE_COPY_MOVE(PropertyRollback)
 
     /// What to write back if this property could not be read; otherwise it would be left as it is.
