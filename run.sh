@@ -9,7 +9,7 @@ build release CfgZex zex-host
 host=build/release/bin/zex-host
 [[ -e demo/config.json ]] || "$host" --make-demo demo
 
-if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+if [[ -n ${DISPLAY:-} ]]; then
     exec "$host" demo
 fi
 

@@ -16,6 +16,10 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "There is no sudo. Please run as root: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"

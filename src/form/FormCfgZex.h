@@ -186,6 +186,7 @@ private:
     bool messagesWait() const;
     void CheckZEXMessageAction();
     void keepSignalsSorted(bool sorted);
+    bool applyNotifications();
     void reloadTelemetry();
     Position position() const;
     void showServerChanges(const Position &before, const QString &rtuToShow);

@@ -1,5 +1,6 @@
 #include "form/FormCfgZex.h"
 
+#include "form/SignalUnlinking.h"
 #include "tags/Boxes.h"
 #include "tags/WidgetTools.h"
 #include "telemetry/NotificationGuard.h"
@@ -26,7 +27,7 @@ void FormCfgZex::ExecLinkExtendActGroup(QAction *action)
 {
     const NotificationGuard guard;
     const QModelIndex current = GetProxyModelSignal()->mapToSource(GetTVSignal()->currentIndex());
-    const QString unitName = m_tagsFrame->le_SelUnit->text();
+    const QString unitName = m_tagsFrame->currentUnitName();
     if (IsGroup(GetTVSignal())) {
         if (action == actLinkNewTags)
             CommitLinkGroup(selectedNodes(GetTVSignal()), unitName);

@@ -1,5 +1,6 @@
 #include "form/FormCfgZex.h"
 
+#include "form/SignalUnlinking.h"
 #include "tags/Boxes.h"
 #include "tags/ErrorCodes.h"
 #include "tags/TagWrites.h"
@@ -102,10 +103,6 @@ bool FormCfgZex::askOnReLink(const QString &folderText, const QString &signalTex
 {
     constexpr char place[] = "askOnReLink";
     const TCfgObjectType family = familyOf(m_tagsFrame->viewMode());
-    if (isCommandKind(family) && GetTypeObNode(node->Value) != tagTypeBoolean) {
-        logAndWarn(place, "Нельзя создавать в папке команд теги не дискретного типа");
-        return false;
-    }
     const tMeas &signal = *node->Value.signal();
     if (const LinkRefusal refusal = refusalForNewTag(family, signal);
         refusal != LinkRefusal::None) {
@@ -123,7 +120,7 @@ bool FormCfgZex::LinkTags(myTag *tag, myQNode *node)
 {
     const tMeas *signal = tag && node ? node->Value.signal() : nullptr;
     if (!signal || signal->locId == 0
-        || !askOnLinkDifUnit(m_tagsFrame->le_SelUnit->text(), signal->nameRTU))
+        || !askOnLinkDifUnit(m_tagsFrame->currentUnitName(), signal->nameRTU))
         return false;
 
     const KeyWrite result = writeLink(tag->Ob, *signal, node->Value.name);

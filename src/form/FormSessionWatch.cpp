@@ -9,6 +9,7 @@
 #include "telemetry/NotificationGuard.h"
 #include "telemetry/TelemetrCfg.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 
 namespace {
@@ -82,42 +83,44 @@ void FormCfgZex::SetFlSesLose(const QString &text, bool fl)
 }
 
 /// Applying a change writes to tags, and while the window is closed the host may have deleted them.
+/// It may also make another row current, and an open menu means the row that it was opened on.
 bool FormCfgZex::messagesWait() const
 {
-    return !isVisible() || NotificationGuard::isHeld();
+    return !isVisible() || NotificationGuard::isHeld() || QApplication::activePopupWidget();
 }
 
 void FormCfgZex::CheckZEXMessageAction()
 {
     if (messagesWait())
         return;
-    Position before = position();
-    bool reloaded = false;
-    {
-        const LinkBatch batch;
-        pollNotifications([&](const Notification &notification) {
-            if (notification.event != EVN_NCI_TBLUPD) {
-                const QScopedValueRollback applying(m_applyingChange, true);
-                keepSignalsSorted(false);
-                m_follower.apply(notification);
-                return;
-            }
-            host::log(kNotificationPlace, "EVN_NCI_TBLUPD");
-            if (CheckTable(notification.tblName) != ServerTable::Unknown) {
-                reloadTelemetry();
-                before = position();
-                reloaded = true;
-            }
-        });
-    }
-    keepSignalsSorted(true);
-
+    const Position before = position();
+    const bool reloadIsDue = applyNotifications();
     const ChangeFollower::Outcome outcome = m_follower.takeOutcome();
-    if (outcome.changed)
+    if (reloadIsDue)
+        reloadTelemetry();
+    else if (outcome.changed)
         showServerChanges(before, outcome.rtuToShow);
-    if (reloaded && pCfgTele->ErrLoad != 0)
-        showLoadResult(false);
     crossOffAdded(outcome.newLocIds);
+}
+
+/// True when a whole table has changed. However many have, one reload afterwards covers them all.
+bool FormCfgZex::applyNotifications()
+{
+    const LinkBatch batch;
+    const QScopedValueRollback applying(m_applyingChange, true);
+    bool reloadIsDue = false;
+    m_follower.retryFailedReads();
+    pollNotifications([&](const Notification &notification) {
+        if (notification.event == EVN_NCI_TBLUPD) {
+            host::log(kNotificationPlace, "EVN_NCI_TBLUPD");
+            reloadIsDue |= CheckTable(notification.tblName) != ServerTable::Unknown;
+        } else {
+            keepSignalsSorted(false);
+            m_follower.apply(notification);
+        }
+    });
+    keepSignalsSorted(true);
+    return reloadIsDue;
 }
 
 /// A proxy lays out all its rows anew for each renamed one, so a flood is sorted once, at its end.
@@ -131,10 +134,11 @@ void FormCfgZex::keepSignalsSorted(bool sorted)
 
 void FormCfgZex::reloadTelemetry()
 {
-    m_follower.forgetRtuToShow();
     loadTelemetry();
     showTelemetry();
     GeneralCheckLinksTags();
+    if (pCfgTele->ErrLoad != 0)
+        showLoadResult(false);
 }
 
 FormCfgZex::Position FormCfgZex::position() const

@@ -1,11 +1,9 @@
 #include "form/LinkRules.h"
 
 #include "tags/Packets.h"
-#include "tags/TagWrites.h"
-#include "telemetry/LinkEvents.h"
 #include "telemetry/LinkRegistry.h"
 #include "telemetry/SignalLists.h"
-#include "telemetry/USomeNodes.h"
+#include "telemetry/tRTU.h"
 #include "util/HostAccess.h"
 
 int ConditionsLink = 0;
@@ -19,9 +17,10 @@ LinkRefusal refusalFor(TCfgObjectType kind, int tagType, const tMeas &signal)
     const std::optional<ListedSignal> holder = FindSignInCfgTelemetrya(signal.locId);
     if (!holder)
         return LinkRefusal::NoLocId;
-    // A tag is linked by number, so it must also fit the signal that holds a shared locId.
-    if (!EquvTypesKyxAndZex(isCommandKind(kind) ? tagTypeBoolean : tagType, signal.code)
-        || holder->code != signal.code)
+    // A tag is linked by number, so it would end up with the other signal.
+    if (holder->key != signal.KeyLink)
+        return LinkRefusal::SharedLocId;
+    if (!EquvTypesKyxAndZex(isCommandKind(kind) ? tagTypeBoolean : tagType, signal.code))
         return LinkRefusal::TypeMismatch;
     if (hashLinkKyx.count(signal.locId) >= kMaxTagsPerSignal)
         return LinkRefusal::Full;
@@ -32,6 +31,8 @@ LinkRefusal refusalFor(TCfgObjectType kind, int tagType, const tMeas &signal)
 
 LinkRefusal refusalForNewTag(TCfgObjectType kind, const tMeas &signal)
 {
+    if (isCommandKind(kind) && signal.code != typeDiscrete)
+        return LinkRefusal::NotDiscrete;
     return refusalFor(kind, signalClassByCode(signal.code)->tagType, signal);
 }
 
@@ -55,6 +56,14 @@ QString reportRefusal(LinkRefusal refusal, TCfgObjectType kind, int locId)
     case LinkRefusal::NoLocId:
         text = "У сигнала нет locId. Связывания не будет";
         host::log(place, text);
+        break;
+    case LinkRefusal::SharedLocId:
+        text = formatText("Номер %d занят другим сигналом. Связывания не будет", locId);
+        host::log(place, text);
+        break;
+    case LinkRefusal::NotDiscrete:
+        text = "Нельзя создавать в папке команд теги не дискретного типа";
+        host::log("askOnReLink", text);
         break;
     case LinkRefusal::NoTagType:
         host::log(place, "if (tagtype == -1)");
@@ -90,38 +99,4 @@ bool fillTagPacket(const QList<const tMeas *> &candidates, TCfgObjectType kind)
         ArrTags[countArrTags++] = tagPacketFor(*signal);
     }
     return true;
-}
-
-void DelLinkZexAction(const myQNode *node)
-{
-    const std::optional<SignalOfNode> signal = GetLocIdClandRTU(node);
-    if (!signal || !hashLinkKyx.contains(signal->locId))
-        return;
-    const LinkBatch batch;
-    int removed = 0;
-    for (const linkNodes *record : hashLinkKyx.values(signal->locId)) {
-        cfgObject tag = record->pObj;
-        if (!eraseLink(tag))
-            continue;
-        DeleteValueFromHashLinkKyx(signal->locId, tag);
-        DeleteValueFromHashTagIdKyx(signal->locId, tag);
-        ++removed;
-    }
-    host::log("DelLinkZexAction", "Из кэша hashLinkKyx удалено %d записей, связанных с ключом  %d",
-              removed, signal->locId);
-}
-
-void DelLinkGroup(const QList<myQNode *> &selection)
-{
-    const LinkBatch batch;
-    for (const myQNode *node : selection)
-        DelLinkZexAction(node);
-}
-
-void DelLinkFolgMeas(const myQNode *folder)
-{
-    host::log("DelLinkFolgMeas", "Это папка");
-    const LinkBatch batch;
-    for (const auto &child : folder->children())
-        DelLinkZexAction(child.get());
 }

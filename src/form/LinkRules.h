@@ -1,12 +1,11 @@
 #pragma once
 
-// Which tags a signal may take, and giving them up again.
+// Which tags a signal may take.
 
 #include "host/CfgRecords.h"
 
 #include <QList>
 
-class myQNode;
 struct tMeas;
 
 /// The bits of ConditionsLink.
@@ -18,7 +17,16 @@ enum LinkCondition : int {
 };
 extern int ConditionsLink;
 
-enum class LinkRefusal { None, NoLocId, NoTagType, TypeMismatch, Full, KindTaken };
+enum class LinkRefusal {
+    None,
+    NoLocId,
+    SharedLocId,
+    NoTagType,
+    TypeMismatch,
+    NotDiscrete,
+    Full,
+    KindTaken
+};
 
 /// Whether a new tag of this kind, which gets the signal's type, may be linked with it.
 LinkRefusal refusalForNewTag(TCfgObjectType kind, const tMeas &signal);
@@ -30,8 +38,3 @@ QString reportRefusal(LinkRefusal refusal, TCfgObjectType kind, int locId);
 /// Fills ArrTags with a new tag of this kind for each signal that may take one. False when they do
 /// not all fit.
 bool fillTagPacket(const QList<const tMeas *> &candidates, TCfgObjectType kind);
-
-/// Unlinks all tags of a signal; they lose their ids. A tag that the host refuses to change stays.
-void DelLinkZexAction(const myQNode *node);
-void DelLinkGroup(const QList<myQNode *> &selection);
-void DelLinkFolgMeas(const myQNode *folder);

@@ -46,9 +46,10 @@ bool reopenSession()
     if (ZEXService_my.Open(valaddr_old.constData(), toServerText(vallogin_old_rus).constData(),
                            toServerText(valpassword_old_rus).constData(), valport_old)) {
         logStep("ZEXService_my.Open() выполнена");
-        loadTelemetry();
+        // Subscribed first, so that a change made during the load is not missed.
         m_ses = ZEXService_my.ses;
         PrepareZEXMessage();
+        loadTelemetry();
     }
     if (ZEXService_my.isEstablished())
         return true;

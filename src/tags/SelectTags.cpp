@@ -2,6 +2,7 @@
 
 #include "tags/DialogFlags.h"
 #include "tags/TagTrees.h"
+#include "tags/UnitTrees.h"
 #include "tags/WidgetTools.h"
 
 std::unique_ptr<SelectTags> pSelectTags;

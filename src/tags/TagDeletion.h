@@ -10,7 +10,8 @@
 #include <functional>
 
 /// The rows that go when `selection` is deleted; none lies below another. `confirm` is asked about
-/// folders that are not empty, and a folder that it spares keeps all its rows.
+/// a folder that is not empty, and one that it spares keeps all its rows; in a selection of several
+/// rows it is asked only about the root folder and the folders directly in it.
 ///
 /// The family's root folder is only emptied. Of several rows, those deeper than its sub-folders'
 /// own go only with a folder above them.

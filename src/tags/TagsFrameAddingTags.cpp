@@ -3,6 +3,7 @@
 #include "tags/Boxes.h"
 #include "tags/ErrorCodes.h"
 #include "tags/TagWrites.h"
+#include "telemetry/LinkRegistry.h"
 #include "telemetry/RecordCaches.h"
 #include "telemetry/SignalLinks.h"
 
@@ -14,9 +15,6 @@ constexpr char kPlace[] = "AddFolgTagsToZex";
 
 /// By "tagtype".
 constexpr const char *kTypeNames[] = {"По умолчанию", "Boolean", "Integer", "Double", "Blob"};
-/// In the order of kSignalClasses.
-constexpr const char *kCountedClasses[] = {"аналоговое измерение", "счетчика", "дискретный сигнал",
-                                           "строковую величину"};
 
 void notify(const QString &logText, const QString &text)
 {
@@ -49,7 +47,7 @@ bool confirmCandidates(const TagCandidates &candidates, const QString &rtuName)
     QString question = "Создать";
     for (int i = 0; i < kSignalClassCount; ++i) {
         if (const int count = candidates.byClass.at(i).size())
-            question += formatText(" %d %s", count, kCountedClasses[i]);
+            question += formatText(" %d %s", count, kSignalClasses[i].countedAs);
     }
     return askYesNo(kConfirmationTitle, question + intoRtu(rtuName));
 }
@@ -119,6 +117,8 @@ void TagsFrame::AddTagToZex(const QModelIndex &index, TargetRtu &rtu)
         // With a type the tag may fit a signal that is already there.
         CheckLinkedKyx(nci->tagid);
         m_model_prop->reloadValues();
+        if (isTagLinked(tag))
+            return;
     }
 
     const QString question = formatText("Создать измерение типа %s ", kTypeNames[nci->tagtype]);

@@ -5,6 +5,7 @@
 #include "tags/RowFinders.h"
 #include "tags/TagTrees.h"
 #include "tags/UnitIndex.h"
+#include "tags/UnitTrees.h"
 #include "tags/WidgetTools.h"
 #include "util/ConvertStr.h"
 

@@ -37,6 +37,8 @@ public:
     void selectLastUnit();
     /// The unit's "name", cut to 255 bytes.
     std::optional<QString> GetRTUName(cfgObject unit);
+    /// From the host, not from the unit field, which may hold a half-typed text.
+    QString currentUnitName() { return GetRTUName(currentUnit()).value_or(QString()); }
 
     TypeTagView viewMode() const { return m_viewMode; }
     /// Null empties the property view.

@@ -5,11 +5,6 @@
 #include "tags/TagNodes.h"
 #include "util/SortProxy.h"
 
-/// All units of the direction, grouped into directory rows by their "path".
-std::unique_ptr<UserUnit> InitTreeUnits();
-/// A flat list of the units of these rows of a unit list.
-std::unique_ptr<UserUnit> InitTreeIndexes(const QModelIndexList &indexes);
-
 class UnitsTreeModel : public HostTreeModel<UserUnit>
 {
     Q_OBJECT

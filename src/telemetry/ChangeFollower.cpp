@@ -69,6 +69,21 @@ void ChangeFollower::apply(const Notification &notification)
     }
 }
 
+void ChangeFollower::retryFailedReads()
+{
+    for (const Notification &notification : std::exchange(m_unread, {}))
+        apply(notification);
+    m_unread.clear();
+}
+
+void ChangeFollower::noteIfFailed(const RowRead &read, ZEXEvent event, ServerTable table,
+                                  const QString &key)
+{
+    // A deletion is believed without its query; the second try brings back what is there after all.
+    if (read.status == RowRead::Failed)
+        m_unread.append({event == EVN_NCI_ROWDEL ? EVN_NCI_ROWNEW : event, tableName(table), key});
+}
+
 ChangeFollower::Outcome ChangeFollower::takeOutcome()
 {
     m_outcome.rtuToShow = m_placer.takeChangedRtu();
@@ -83,6 +98,7 @@ void ChangeFollower::followIdentifiedObject(ZEXEvent event, const QString &key)
         DelRecKeyLink(table, key, level);
     } else {
         const RowRead read = GetRecKeyLink(m_service, table, key, event == EVN_NCI_ROWNEW);
+        noteIfFailed(read, event, table, key);
         if (read.status != RowRead::Found)
             return;
         if (event == EVN_NCI_ROWUPD)
@@ -111,6 +127,7 @@ void ChangeFollower::followSignal(ZEXEvent event, const QString &key)
     }
 
     const RowRead read = GetRecKeyLinkPar(m_service, key, RecLevel::Measurement);
+    noteIfFailed(read, event, ServerTable::Measurement, key);
     const ServerRecord &row = read.record;
     if (read.status == RowRead::Found && row.category == kTelemetryCategory) {
         if (event == EVN_NCI_ROWNEW) {
@@ -190,6 +207,7 @@ void ChangeFollower::followRtu(ZEXEvent event, const QString &key)
         return;
 
     const RowRead read = GetRecKeyLinkPar(m_service, key, RecLevel::RemoteUnit);
+    noteIfFailed(read, event, table, key);
     const ServerRecord &row = read.record;
     if (meansGone(event, read)) {
         DelRecKeyLink(table, key, RecLevel::RemoteUnit);
@@ -229,6 +247,7 @@ void ChangeFollower::followFolder(ZEXEvent event, const QString &key)
 
     const bool hadFolders = CZEArray_FolderRTU.RecCount() > 0;
     const RowRead read = GetRecKeyLink(m_service, table, key);
+    noteIfFailed(read, event, table, key);
     if (meansGone(event, read)) {
         DelRecKeyLink(table, key, RecLevel::RemoteUnitFolder);
     } else if (read.status == RowRead::Found) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "server/Notifications.h"
 #include "telemetry/ChangePlacer.h"
-#include "telemetry/Notifications.h"
 #include "telemetry/ServerReads.h"
 
 #include <QSet>
@@ -28,9 +28,9 @@ public:
 
     /// Takes the events 601, 602 and 603.
     void apply(const Notification &notification);
+    /// Gives the notifications whose query failed one more try.
+    void retryFailedReads();
     Outcome takeOutcome();
-    /// After a reload, which RTU the changes before it touched is no longer of interest.
-    void forgetRtuToShow() { m_placer.takeChangedRtu(); }
 
 private:
     void followIdentifiedObject(ZEXEvent event, const QString &key);
@@ -38,6 +38,7 @@ private:
     void followRtu(ZEXEvent event, const QString &key);
     void followFolder(ZEXEvent event, const QString &key);
 
+    void noteIfFailed(const RowRead &read, ZEXEvent event, ServerTable table, const QString &key);
     void storeSignal(const std::optional<ServerRecord> &cached, const ServerRecord &row);
     void dropSignal(const ServerRecord &cached);
     void readMissingFolder(const ServerRecord &child);
@@ -45,4 +46,5 @@ private:
     ZEXService *m_service;
     ChangePlacer m_placer;
     Outcome m_outcome;
+    QList<Notification> m_unread;
 };

@@ -70,6 +70,8 @@ struct SignalClass
     const char *icon;
     const char *linkedIcon;
     const char *archiveGroup;
+    /// What follows their number in the question before adding signals.
+    const char *countedAs;
 
     /// The argument of InitTreeSignals.
     constexpr int treeKind() const { return tab + 1; }
@@ -79,13 +81,13 @@ constexpr int kSignalClassCount = 4;
 
 inline constexpr SignalClass kSignalClasses[kSignalClassCount] = {
     {typeAnalog, "Analog", tagTypeDouble, 0, "Аналоги", "Аналоговые измерения", "Analog.png",
-     "Analog_Link", "$MeasType_ANALOG"},
+     "Analog_Link", "$MeasType_ANALOG", "аналоговое измерение"},
     {typeAccumulator, "Accumulator", tagTypeInteger, 2, "Счетчики", "Счетчики", "Accumulator.png",
-     "Accumulator_Link", "$MeasType_ACCUMULATOR"},
+     "Accumulator_Link", "$MeasType_ACCUMULATOR", "счетчика"},
     {typeDiscrete, "Discrete", tagTypeBoolean, 1, "Дискреты", "Дискретные сигналы", "Discrete.png",
-     "Discrete_Link", "$MeasType_DISCRETE"},
+     "Discrete_Link", "$MeasType_DISCRETE", "дискретный сигнал"},
     {typeStringMeasurement, "StringMeasurement", tagTypeBlob, 3, "Строки", "Строковые величины",
-     "String.png", "String_Link", "$MeasType_STRING"},
+     "String.png", "String_Link", "$MeasType_STRING", "строковую величину"},
 };
 
 // Each gives null for what is no class of signals.

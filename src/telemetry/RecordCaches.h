@@ -20,6 +20,7 @@ constexpr int kFoldersByParent = 1;
 
 /// Every measurement of the server, of any category, keyed by locId; see GetUsedLocIds.
 extern CZEArray CZEArray_Measurement_locIds;
+constexpr int kUsedByLocId = 0;
 
 // The field layouts of the tables that are written to. Rows wait in them until they are sent.
 extern CZEArray CZEArray_RTU_empty;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kFirstSrvGroup = 1;
+
 struct WrittenRtu
 {
     QString key;
@@ -61,9 +63,10 @@ bool AddRecRTU(const QString &key, bool stateRtu, int srvGroup, const QString &n
     constexpr char place[] = "AddRecRTU";
     clearPendingRows();
     AddRecIdentifiedObject(key, kRtuClassName, name);
-    addPendingRow(
-        ServerTable::RemoteUnit, zerInsert,
-        {{"KeyLink", key}, {"StateRtu", stateRtu}, {"SrvGroup", srvGroup ? srvGroup : 1}});
+    addPendingRow(ServerTable::RemoteUnit, zerInsert,
+                  {{"KeyLink", key},
+                   {"StateRtu", stateRtu},
+                   {"SrvGroup", srvGroup ? srvGroup : kFirstSrvGroup}});
 
     host::log(place, "Запись в БД");
     const SentRows sent = sendPendingRows(kRtuTimeoutMs);

@@ -56,7 +56,8 @@ QString CreateKeyLink()
 PreparedSignal CreateRecsMeasurement(const QString &rtuKey, int tagType, const QString &name,
                                      int locId)
 {
-    if (const ZERData *user = locId != 0 ? CZEArray_Measurement_locIds.find(locId, 0) : nullptr)
+    if (const ZERData *user =
+            locId != 0 ? CZEArray_Measurement_locIds.find(locId, kUsedByLocId) : nullptr)
         return describeUse(user, locId, tagType);
     const bool added = AddRecMeasurement({CreateKeyLink(), name, rtuKey, locId, tagType});
     return {added ? PreparedSignal::Prepared : PreparedSignal::Failed};

@@ -16,7 +16,6 @@ class SignalsTreeModel : public TreeZexModel
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, LocIdColumn, ColumnCount };
     enum class LinkMode { Renumber = 1, UnlinkAll = 2 };
 
     explicit SignalsTreeModel(QObject *parent = nullptr);

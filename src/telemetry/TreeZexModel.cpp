@@ -14,9 +14,9 @@ QVariant TreeZexModel::headerData(int section, Qt::Orientation orientation, int 
             return QString::number(section);
         return role == Qt::BackgroundRole ? QColor(Qt::red) : QVariant();
     }
-    if (role != Qt::DisplayRole || section < 0 || section > 1)
+    if (role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    return QString(section == 0 ? "Наименование" : "Номер");
+    return QString(section == NameColumn ? "Наименование" : "Номер");
 }
 
 QVariant TreeZexModel::nodeData(const myQNode &node, int column, int role) const
@@ -25,11 +25,11 @@ QVariant TreeZexModel::nodeData(const myQNode &node, int column, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        if (column == 0)
+        if (column == NameColumn)
             return node.Value.name;
         return signal ? QVariant(signal->locId) : QVariant(QString());
     case Qt::DecorationRole: {
-        const QIcon icon = column == 0 ? imageAt(GetIdImListByNode(&node)) : QIcon();
+        const QIcon icon = column == NameColumn ? imageAt(GetIdImListByNode(&node)) : QIcon();
         return icon.isNull() ? QVariant() : icon;
     }
     case Qt::ForegroundRole:
@@ -49,7 +49,7 @@ QVariant TreeZexModel::nodeData(const myQNode &node, int column, int role) const
 
 bool TreeZexModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.column() != 0 || role != Qt::EditRole)
+    if (!index.isValid() || index.column() != NameColumn || role != Qt::EditRole)
         return false;
     nodeFromIndex(index)->Value.name = value.toString();
     UpdateData(index, index);
@@ -98,7 +98,7 @@ std::optional<std::pair<QString, int>> TreeZexModel::GetNameLocId(const QModelIn
     const myQNode *node = GetNode(index);
     if (!node)
         return std::nullopt;
-    return std::pair(node->Value.name, index.siblingAtColumn(1).data().toInt());
+    return std::pair(node->Value.name, index.siblingAtColumn(LocIdColumn).data().toInt());
 }
 
 void TreeZexModel::nodeAdded(myQNode *node)

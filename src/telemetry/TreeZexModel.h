@@ -13,6 +13,9 @@ class TreeZexModel : public TreeModel<myQNode>
     Q_OBJECT
 
 public:
+    /// The RTU tree has only the first.
+    enum Column { NameColumn, LocIdColumn, ColumnCount };
+
     using TreeModel::TreeModel;
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("string") << 0 << 4 << "s1" << QStringList();
         QTest::newRow("no locId") << 0 << 3 << "a0"
                                   << QStringList{"У сигнала нет locId. Связывания не будет"};
+        QTest::newRow("another signal holds the locId")
+            << 0 << 3 << "twin"
+            << QStringList{"Номер 12 занят другим сигналом. Связывания не будет"};
         QTest::newRow("kind taken")
             << 1 << 3 << "a2"
             << QStringList{"Тег с таким же типом 1 с сигналом 12 уже связан. Связывания не будет"};
@@ -103,6 +106,7 @@ private slots:
         QFETCH(int, tagType);
         QFETCH(QString, signal);
         Window &w = *m_window;
+        w.addSignal("twin", typeAnalog, 12, "Двойник", "r2");
         w.addTag(m_unit, {12, tagTypeDouble, "связан", "a2"}, Kind::pass);
         w.addTag(m_unit, {11, tagTypeInteger, "занимает номер"});
         cfgObject tag = w.addTag(m_unit, {7, tagType, "свой", "ключ"}, Kind(family));

@@ -6,6 +6,7 @@
 #include "telemetry/NotificationGuard.h"
 #include "telemetry/SignalLists.h"
 
+#include <QMenu>
 #include <QTest>
 
 class LiveUpdatesTest : public QObject
@@ -285,6 +286,42 @@ private slots:
         w.tick();
         QCOMPARE(LocIds.size(), 3);
         QCOMPARE(w.tagState(kept), QString("12|3|тег|"));
+    }
+
+    void anOpenMenuKeepsItsRow()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        w.selectRtus({"r1"});
+        w->menuRTU->popup({});
+        w.addSignal("b2", typeAnalog, 42, "Н", "r2");
+        w.tick();
+        QCOMPARE(place(), QString("Ввод/"));
+        w->menuRTU->close();
+        w.tick();
+        QVERIFY(LocIds.contains(42));
+    }
+
+    void manyChangedTablesCostOneReload()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        w.host.clearLog();
+        w.announceReload();
+        w.announceReload();
+        w.tick();
+        QCOMPARE(w.host.logTexts().count("Информация из БД получена!"), 1);
+    }
+
+    void aFailedReadIsTriedAgain()
+    {
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        zexcontrol::failCall("ZEXCliWaitResult", zexcontrol::Fault::TimeOut);
+        change("UPDATE Measurement SET locId = 77 WHERE KeyLink = 'a1'");
+        QVERIFY(!LocIds.contains(77));
+        w.tick();
+        QVERIFY(LocIds.contains(77));
     }
 
     void failedReadRemovesNothing()

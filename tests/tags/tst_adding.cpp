@@ -1,3 +1,4 @@
+#include "client/VumZexControl.h"
 #include "form/AddProgress.h"
 #include "support/Window.h"
 #include "tags/SelectTags.h"
@@ -188,7 +189,7 @@ private slots:
         cfgObject tag = w.addTag(m_unit, {5, tagTypeDefault, "Тег"});
         QVERIFY(w.open());
         w.user.next(enter("Double"));
-        add({tag});
+        QCOMPARE(add({tag}), QStringList{"Выбор типа тега"});
         QCOMPARE(w.tagState(tag), QString("5|3|Тег|a"));
         QCOMPARE(w.count("Measurement"), 1);
     }
@@ -258,8 +259,14 @@ private slots:
         Window &w = *m_window;
         cfgObject tag = w.addTag(m_unit, {5, tagTypeDouble, "Ток"});
         QVERIFY(w.open());
+        // The signal's own announcements are left for the next tick.
         w.announceReload();
+        for (int i = 1; i < 20 * 256; ++i)
+            zexcontrol::notify(0, 0, {});
         add({tag});
+        w.tick();
+        QVERIFY(isTagLinked(tag));
+        QCOMPARE(w.user.takeSeen(), QStringList());
         w.tick();
         QCOMPARE(w.user.takeSeen(), QStringList{kAdded});
         QCOMPARE(w.host.text(tag, "mrid"), w.db.value("SELECT KeyLink FROM Analog").toString());

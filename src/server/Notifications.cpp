@@ -1,4 +1,4 @@
-#include "telemetry/Notifications.h"
+#include "server/Notifications.h"
 
 #include "server/ReplySlot.h"
 #include "util/ConvertStr.h"
