@@ -12,9 +12,24 @@
 #include "util/ConvertStr.h"
 #include "util/HostAccess.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr char kAssignPlace[] = "AssignPropLinkTag";
+
+/// The server takes one byte for each character, and "?" for those that it does not have.
+QString asServerName(const QString &text)
+{
+    return GetRusQStr(toServerText(text).left(kMaxNameBytes).constData()).trimmed();
+}
+
+/// What is lost in copying a name from one side to the other is no difference.
+bool isSameName(const QString &tagText, const QString &signalName)
+{
+    return tagText == signalName || tagText == cutToBytes(signalName).trimmed()
+           || signalName == asServerName(tagText);
+}
 
 bool namesDiffer(linkNodes &link, SynchronDirection direction)
 {
@@ -27,10 +42,7 @@ bool namesDiffer(linkNodes &link, SynchronDirection direction)
     const QString caption = read.value_or(QString());
     if (caption.isEmpty())
         host::log(kSynchronPlace, "наименование тега %d пусто: %s", link.locId, caption);
-    // A long name was cut when it was copied, in either direction; that is no difference.
-    const QString tagText = caption.trimmed();
-    const QString signalName = link.QStrName.trimmed();
-    if (tagText == signalName || cutToBytes(tagText).trimmed() == cutToBytes(signalName).trimmed())
+    if (isSameName(caption.trimmed(), link.QStrName.trimmed()))
         return false;
     link.QStrTagText = caption;
     return true;
@@ -45,7 +57,7 @@ bool prepareRename(const linkNodes &link)
     }
     host::log(kAssignPlace, "Замена сигнала %s на тег %s, locId=%d", link.QStrName,
               link.QStrTagText, link.locId);
-    return UpdRecIdentifiedObject(signal->key, {}, cutToBytes(link.QStrTagText.trimmed()));
+    return UpdRecIdentifiedObject(signal->key, {}, asServerName(link.QStrTagText.trimmed()));
 }
 
 bool writeToTag(const linkNodes &link, LinkField field)
@@ -125,8 +137,13 @@ int AssignPropLinkTag(const QList<linkNodes *> &list, LinkField field, SynchronD
             count += writeToTag(*link, field);
     } else {
         ClearAllRecMeasurement();
-        for (const linkNodes *link : qAsConst(chosen))
-            count += prepareRename(*link);
+        // Of several tags of one signal, the first gives the name.
+        QSet<int> renamed;
+        for (const linkNodes *link : qAsConst(chosen)) {
+            if (!renamed.contains(link->locId) && prepareRename(*link))
+                renamed.insert(link->locId);
+        }
+        count = renamed.size();
         if (!CommitRecMeasurement("Update"))
             count = 0;
         ClearAllRecMeasurement();

@@ -22,7 +22,7 @@ void FormCfgZex::onTimerStart()
 
 void FormCfgZex::onTimerStop()
 {
-    endProgress(!m_batch.ListAddTags.isEmpty());
+    endProgress(!m_batch.ListAddTags.isEmpty() || m_batch.someUnsent);
 }
 
 void FormCfgZex::onTimerAddToBDEvent()
@@ -40,6 +40,9 @@ void FormCfgZex::onTimerAddToBDEvent()
     } else if (const int pending = m_batch.ListAddTags.size()) {
         const int value = addProgress(m_batch.countAddTags, pending, begActions);
         m_progressAddToBD->setValue(std::min(value, kProgressMax));
+    } else if (m_batch.someUnsent) {
+        begActions = 0;
+        endProgress(true);
     } else {
         m_batch.m_timerAddToBD.stop();
         begActions = 0;

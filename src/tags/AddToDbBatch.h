@@ -13,5 +13,7 @@ struct AddToDbBatch
     /// The size of the batch; 0 while it is still being prepared.
     int countAddTags = 0;
     std::time_t timeBegAddTags = 0;
+    /// Signals that the user asked for could not even be sent, so the batch cannot end in success.
+    bool someUnsent = false;
     QTimer m_timerAddToBD;
 };

@@ -104,6 +104,7 @@ private:
     void sendBatch(const QList<int> &locIds, const char *startLog);
 
     // TagsFrameAddingTags.cpp
+    bool findRtu(TargetRtu &rtu);
     void AddTagToZex(const QModelIndex &index, TargetRtu &rtu);
     void AddFolgTagsToZex(const TagCandidates &candidates, TargetRtu &rtu,
                           const QString &folderText);

@@ -97,6 +97,7 @@ void TagsFrame::startPreparing(const char *place)
     if (m_batch.m_timerAddToBD.isActive())
         return;
     m_batch.countAddTags = 0;
+    m_batch.someUnsent = false;
     m_batch.timeBegAddTags = std::time(nullptr);
     emit TimerAddToBD_start();
     host::log(place, "Послан сигнал на запуск таймера");

@@ -77,11 +77,12 @@ void reportLeftOut(bool zeroIds, bool needsType, const QString &folderText)
 }
 
 /// Starts a new set of pending rows against the locIds that the server has in use right now.
-bool beginRows(const char *consequence)
+bool beginRows(const char *consequence, AddToDbBatch &batch)
 {
     ClearAllRecMeasurement();
     if (GetUsedLocIds())
         return true;
+    batch.someUnsent = true;
     showInformation(kConfirmationTitle,
                     QString("Не удалось получить актуальную информацию о использованных LocId. ")
                         + consequence);
@@ -89,6 +90,13 @@ bool beginRows(const char *consequence)
 }
 
 } // namespace
+
+bool TagsFrame::findRtu(TargetRtu &rtu)
+{
+    const bool found = CreateFindRecRTU(rtu.record, rtu.name);
+    m_batch.someUnsent |= !found;
+    return found;
+}
 
 void TagsFrame::AddTagToZex(const QModelIndex &index, TargetRtu &rtu)
 {
@@ -122,8 +130,8 @@ void TagsFrame::AddTagToZex(const QModelIndex &index, TargetRtu &rtu)
     }
 
     const QString question = formatText("Создать измерение типа %s ", kTypeNames[nci->tagtype]);
-    if (!askYesNo(kConfirmationTitle, question + intoRtu(rtu.name))
-        || !CreateFindRecRTU(rtu.record, rtu.name) || !beginRows("Сигнал добавлен не будет."))
+    if (!askYesNo(kConfirmationTitle, question + intoRtu(rtu.name)) || !findRtu(rtu)
+        || !beginRows("Сигнал добавлен не будет.", m_batch))
         return;
 
     const PreparedSignal prepared =
@@ -148,7 +156,7 @@ void TagsFrame::AddFolgTagsToZex(const TagCandidates &candidates, TargetRtu &rtu
         reportNoCandidates(candidates.needsType, "В папке " + folderText + ' ' + rtu.name + ' ');
         return;
     }
-    if (!confirmCandidates(candidates, rtu.name) || !CreateFindRecRTU(rtu.record, rtu.name))
+    if (!confirmCandidates(candidates, rtu.name) || !findRtu(rtu))
         return;
 
     const NewSignals wanted = signalsFor(candidates);
@@ -160,7 +168,8 @@ void TagsFrame::AddFolgTagsToZex(const TagCandidates &candidates, TargetRtu &rtu
         return;
     }
     reportLeftOut(wanted.metZeroId, candidates.needsType, folderText);
-    if (!beginRows("Сигналы добавлены не будут."))
+    // The RTU may have been deleted while the notice was open.
+    if (!findRtu(rtu) || !beginRows("Сигналы добавлены не будут.", m_batch))
         return;
 
     // A row that could not be prepared fails the commit, so its id is waited for like the others.

@@ -18,7 +18,7 @@ struct RtuOfUnit
     bool done = false;
 };
 
-/// Finds the RTU with this name or writes a new one.
+/// Finds the RTU with this name or writes a new one. One that is `done` is kept while it exists.
 bool CreateFindRecRTU(RtuOfUnit &rtu, const QString &name);
 /// Writes one RTU at once; rows that were pending are dropped.
 bool AddRecRTU(const QString &key, bool stateRtu, int srvGroup, const QString &name);

@@ -38,7 +38,7 @@ std::optional<QString> keyOfRtuFor(const QString &unitName)
 bool CreateFindRecRTU(RtuOfUnit &rtu, const QString &name)
 {
     constexpr char place[] = "CreateFindRecRTU";
-    if (rtu.done)
+    if (rtu.done && FindNameRTU(rtu.key))
         return true;
 
     const QByteArray serverName = toServerText(name);

@@ -252,6 +252,7 @@ private slots:
         w.selectSignals({"a1"});
         zexcontrol::supplyReply("SQL_REQUEST", -1);
         w.announceReload();
+        w.tick();
         w.addSignal("b2", typeAnalog, 50, "Следом", "r2");
         w.tick();
         QCOMPARE(w->m_lblMessage->text(), QString(" Error Load 1024"));

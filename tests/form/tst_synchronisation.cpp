@@ -177,6 +177,20 @@ private slots:
                  QStringList({"Заменить тег б на сигнал Б?", replaced(0)}));
     }
 
+    void aSignalIsRenamedOnceAndAsFullyAsTheServerCan()
+    {
+        Window &w = *m_window;
+        const QString longName(150, QChar(u'я'));
+        w.host.set(m_objects["t1"], "caption", "м³/ч");
+        w.host.set(m_objects["t2"], "caption", longName);
+        w.addTag(m_unit, {2, tagTypeBoolean, longName}, Kind::pass);
+        QVERIFY(w.open());
+        QCOMPARE(run(w->actSynchronNames, choose(kToServer, 0)), replaced(3));
+        QCOMPARE(names(), "м?/ч," + longName + ",в,Г,Д");
+        w.tick();
+        QCOMPARE(run(w->actSynchronNames, User::agree), QString(kNoNames));
+    }
+
     void aFailedUpdateCountsNothing()
     {
         Window &w = *m_window;

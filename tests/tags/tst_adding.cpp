@@ -293,6 +293,37 @@ private slots:
         QCOMPARE(w->m_progressAddToBD->value(), 0);
     }
 
+    void aRefusedRtuSpoilsTheSuccessOfTheOthers()
+    {
+        Window &w = *m_window;
+        cfgObject other = w.host.addUnit("Фидер");
+        w.addRtu("r", "Ввод");
+        w.addTag(m_unit, {1, tagTypeDouble});
+        w.addTag(other, {2, tagTypeDouble});
+        w.sql("CREATE TRIGGER no BEFORE INSERT ON RemoteUnit BEGIN SELECT RAISE(FAIL, 'no'); END");
+        QVERIFY(w.open());
+        w.selectUnits({m_unit, other});
+        w.frame()->actAddToZex->trigger();
+        w.tick();
+        QCOMPARE(w.user.takeSeen().last(), QString(kNotAllAdded));
+    }
+
+    void noSignalGoesUnderAnRtuThatWasDeletedMeanwhile()
+    {
+        Window &w = *m_window;
+        w.addRtu("r", "Ввод");
+        w.addTag(m_unit, {0, tagTypeDouble});
+        w.addTag(m_unit, {1, tagTypeDouble, "Ток"});
+        QVERIFY(w.open());
+        w.user.next(User::agree);
+        w.user.nextAfter([&] {
+            w.remove("r");
+            w.tick();
+        });
+        addRootFolder();
+        QCOMPARE(stored(), QStringList{"Ввод/1 Analog Ток"});
+    }
+
     void withoutATemplateNoRowOfTheSignalIsSent()
     {
         Window &w = *m_window;
