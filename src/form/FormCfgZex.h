@@ -173,11 +173,19 @@ private:
     /// Where the user stands on the telemetry side, in terms that outlive the rows.
     struct Position
     {
+        struct Signal
+        {
+            QString key;
+            int row = -1;
+            /// False for a row that is only highlighted.
+            bool isChosen = false;
+        };
+
         QString rtuKey;
         QString folderKey;
         int rtuRow = -1;
-        QString signalKey;
-        int signalRow = -1;
+        /// By tab.
+        std::array<Signal, kSignalClassCount> currentSignals = {};
     };
 
     void CheckZEXCliSes();
@@ -186,11 +194,11 @@ private:
     bool messagesWait() const;
     void CheckZEXMessageAction();
     void keepSignalsSorted(bool sorted);
-    bool applyNotifications();
+    void applyChanges(const std::function<void()> &apply);
     void reloadTelemetry();
     Position position() const;
     void showServerChanges(const Position &before, const QString &rtuToShow);
-    void keepSignalRow(const Position &before);
+    static void keepSignalRow(const SignalTab &tab, const Position::Signal &before);
     void slotGiveConfirmationRTU();
     void slotGiveConfirmationSign();
 

@@ -55,7 +55,8 @@ myQNode *FormCfgZex::adoptDraggedSignal(const QList<myQNode *> &dragged)
     SignalsTreeModel *model = GetModelSignal();
     myQNode *current = nodeAt<myQNode>(model->ActIndex);
     myQNode *node = dragged.contains(current) ? current : dragged.value(0);
-    if (!node || !node->Value.signal() || model->nodeOf(node->Value.Ob) != node)
+    // A drag begins on a chosen row. Without one, that signal has left since the button went down.
+    if (!current || !node || !node->Value.signal() || model->nodeOf(node->Value.Ob) != node)
         return nullptr;
     if (node != current)
         model->ActIndex = model->indexOf(node);

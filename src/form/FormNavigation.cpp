@@ -121,7 +121,7 @@ QModelIndex FormCfgZex::SearchSignAtRTU(const QString &rtuName, const QString &r
         return {};
     }
     showRow(GetTVSignal(), row);
-    Signal_Clicked(row);
+    onSignalRow(tab, row);
     return GetProxyModelSignal()->mapToSource(row);
 }
 

@@ -111,6 +111,9 @@ void FormCfgZex::showHit(int position)
     actFindPrev->setEnabled(position > 0);
     actFindNext->setEnabled(position + 1 < m_listFind.size());
     showRow(searchedView(m_targetFind), m_listFind.at(position));
+    // The row may have been highlighted without being chosen.
+    if (m_targetFind == SearchTarget::Signals)
+        onSignalRow(m_curTabSign, m_listFind.at(position));
 }
 
 void FormCfgZex::forgetHits()

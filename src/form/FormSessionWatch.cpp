@@ -93,43 +93,47 @@ void FormCfgZex::CheckZEXMessageAction()
 {
     if (messagesWait())
         return;
-    const Position before = position();
-    const bool reloadIsDue = applyNotifications();
-    const ChangeFollower::Outcome outcome = m_follower.takeOutcome();
-    if (reloadIsDue)
+    // Rows behind a changed table belong to the state after the reload. However many tables have
+    // changed, one reload covers them all.
+    QList<Notification> rows;
+    std::optional<QList<Notification>> aheadOfReload;
+    pollNotifications([&](const Notification &notification) {
+        if (notification.event != EVN_NCI_TBLUPD) {
+            rows.append(notification);
+            return;
+        }
+        host::log(kNotificationPlace, "EVN_NCI_TBLUPD");
+        if (!aheadOfReload && CheckTable(notification.tblName) != ServerTable::Unknown)
+            aheadOfReload = std::exchange(rows, {});
+    });
+    if (aheadOfReload) {
+        applyChanges([&] { m_follower.followAheadOfLoad(*aheadOfReload); });
         reloadTelemetry();
-    else if (outcome.changed)
+    }
+
+    const Position before = position();
+    if (!rows.isEmpty() || m_follower.hasDueReads())
+        applyChanges([&] { m_follower.follow(rows); });
+    const ChangeFollower::Outcome outcome = m_follower.takeOutcome();
+    if (outcome.changed)
         showServerChanges(before, outcome.rtuToShow);
     crossOffAdded(outcome.newLocIds);
 }
 
-/// True when a whole table has changed. However many have, one reload afterwards covers them all.
-bool FormCfgZex::applyNotifications()
+void FormCfgZex::applyChanges(const std::function<void()> &apply)
 {
     const LinkBatch batch;
     const QScopedValueRollback applying(m_applyingChange, true);
-    bool reloadIsDue = false;
-    m_follower.retryFailedReads();
-    pollNotifications([&](const Notification &notification) {
-        if (notification.event == EVN_NCI_TBLUPD) {
-            host::log(kNotificationPlace, "EVN_NCI_TBLUPD");
-            reloadIsDue |= CheckTable(notification.tblName) != ServerTable::Unknown;
-        } else {
-            keepSignalsSorted(false);
-            m_follower.apply(notification);
-        }
-    });
+    keepSignalsSorted(false);
+    apply();
     keepSignalsSorted(true);
-    return reloadIsDue;
 }
 
 /// A proxy lays out all its rows anew for each renamed one, so a flood is sorted once, at its end.
 void FormCfgZex::keepSignalsSorted(bool sorted)
 {
-    for (const SignalTab &tab : m_tabs) {
-        if (tab.proxy->dynamicSortFilter() != sorted)
-            tab.proxy->setDynamicSortFilter(sorted);
-    }
+    for (const SignalTab &tab : m_tabs)
+        tab.proxy->setDynamicSortFilter(sorted);
 }
 
 void FormCfgZex::reloadTelemetry()
@@ -144,8 +148,13 @@ void FormCfgZex::reloadTelemetry()
 FormCfgZex::Position FormCfgZex::position() const
 {
     const QModelIndex rtu = tV_RTU->currentIndex();
-    const QModelIndex signal = GetTVSignal()->currentIndex();
-    return {keyAt(rtu), keyAt(rtu.parent()), rtu.row(), keyAt(signal), signal.row()};
+    Position now{keyAt(rtu), keyAt(rtu.parent()), rtu.row()};
+    for (int i = 0; i < kSignalClassCount; ++i) {
+        const SignalTab &tab = signalTab(i);
+        const QModelIndex signal = tab.view->currentIndex();
+        now.currentSignals.at(i) = {keyAt(signal), signal.row(), tab.model->ActIndex.isValid()};
+    }
+    return now;
 }
 
 void FormCfgZex::showServerChanges(const Position &before, const QString &rtuToShow)
@@ -159,31 +168,44 @@ void FormCfgZex::showServerChanges(const Position &before, const QString &rtuToS
         rtu =
             rows > 0 ? proxyRTUModel->index(std::min(before.rtuRow, rows - 1), 0, folder) : folder;
     }
-    if (rtu != tV_RTU->currentIndex())
+    const bool isSameRtu = keyAt(rtu) == before.rtuKey;
+    const QScopedValueRollback applying(m_applyingChange, true);
+    if (!isSameRtu || rtu != tV_RTU->currentIndex())
         showRow(tV_RTU, rtu);
-    if (keyAt(rtu) == before.rtuKey)
-        keepSignalRow(before);
     OnRTUChanged(rtu);
+
+    bool statusIsStale = !isSameRtu;
+    for (int tab = 0; tab < kSignalClassCount; ++tab) {
+        const auto signal = isSameRtu ? before.currentSignals.at(tab) : Position::Signal();
+        keepSignalRow(signalTab(tab), signal);
+        statusIsStale |= signal.isChosen && !signalTab(tab).model->ActIndex.isValid();
+    }
+    refreshLinkActions();
+    if (statusIsStale)
+        m_lblMessage->setText(rtu.data().toString());
 }
 
-/// A signal that the user has chosen stays current for as long as it is there, so that "Связать"
-/// never links another one. After it has gone, the row above takes its place.
-void FormCfgZex::keepSignalRow(const Position &before)
+/// A signal that the user has chosen stays current for as long as it is there. After it has gone,
+/// the row above is highlighted, but the actions have no signal until the user chooses one.
+void FormCfgZex::keepSignalRow(const SignalTab &tab, const Position::Signal &before)
 {
-    const ProxyModel4Signals *proxy = GetProxyModelSignal();
-    QModelIndex row = proxy->mapFromSource(GetModelSignal()->ActIndex);
-    if (!before.signalKey.isEmpty()) {
-        const QModelIndex folder = proxy->index(0, 0);
-        const myQNode *node = GetModelSignal()->nodeOf(pCfgTele->findSignal(before.signalKey));
-        const int above = std::min(before.signalRow, proxy->rowCount(folder)) - 1;
+    QModelIndex row = tab.proxy->mapFromSource(tab.model->ActIndex);
+    if (!before.key.isEmpty()) {
+        const QModelIndex folder = tab.proxy->index(0, 0);
+        const myQNode *node = tab.model->nodeOf(pCfgTele->findSignal(before.key));
+        const int above = std::min(before.row, tab.proxy->rowCount(folder)) - 1;
         if (node)
-            row = proxy->mapFromSource(GetModelSignal()->indexOf(node));
+            row = tab.proxy->mapFromSource(tab.model->indexOf(node));
         else
-            row = above >= 0 ? proxy->index(above, 0, folder) : folder;
+            row = above >= 0 ? tab.proxy->index(above, 0, folder) : folder;
     }
-    const bool isSelected = GetTVSignal()->selectionModel()->hasSelection();
-    if (row.isValid() && (!isSelected || row != GetTVSignal()->currentIndex().siblingAtColumn(0)))
-        showRow(GetTVSignal(), row.siblingAtColumn(0));
+    const bool isSelected = tab.view->selectionModel()->hasSelection();
+    if (row.isValid() && (!isSelected || row != tab.view->currentIndex().siblingAtColumn(0)))
+        showRow(tab.view, row.siblingAtColumn(0));
+
+    const QModelIndex current = tab.view->currentIndex();
+    const bool staysChosen = before.isChosen && keyAt(current) == before.key;
+    tab.model->ActIndex = staysChosen ? tab.proxy->mapToSource(current) : QModelIndex();
 }
 
 void FormCfgZex::slotGiveConfirmationRTU()

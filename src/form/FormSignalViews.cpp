@@ -74,6 +74,7 @@ void FormCfgZex::beforeReload()
 
 void FormCfgZex::showTelemetry()
 {
+    m_follower.afterLoad();
     m_model_RTU->setRootNode(InitTreeRTU());
     tV_RTU->expandAll();
     showRow(tV_RTU, proxyRTUModel->index(0, 0));
@@ -111,10 +112,11 @@ void FormCfgZex::OnRTUChanged(const QModelIndex &index)
             tab.model->setRootNode(nullptr);
     }
     SignalsTreeModel *model = GetModelSignal();
-    if (record && !model->shownRtu())
+    if (record && !model->shownRtu()) {
         model->setRootNode(InitTreeSignals(record, signalClassByTab(m_curTabSign)->treeKind()));
+        model->ActIndex = QModelIndex();
+    }
     GetTVSignal()->expand(GetProxyModelSignal()->index(0, 0));
-    model->ActIndex = GetProxyModelSignal()->mapToSource(GetTVSignal()->currentIndex());
 
     if (record)
         SetTabsText(record);

@@ -8,8 +8,6 @@ ZEXCliSes *m_ses = nullptr;
 namespace {
 
 constexpr std::int32_t kEvents[] = {EVN_NCI_ROWNEW, EVN_NCI_ROWUPD, EVN_NCI_ROWDEL, EVN_NCI_TBLUPD};
-constexpr int kPollsPerTick = 20;
-constexpr int kMessagesPerPoll = 256;
 
 /// What follows the label, up to the next comma.
 std::optional<QString> valueAfter(const QString &text, QLatin1String label)

@@ -12,6 +12,9 @@
 /// The session of the last successful open.
 extern ZEXCliSes *m_ses;
 
+constexpr int kPollsPerTick = 20;
+constexpr int kMessagesPerPoll = 256;
+
 struct Notification
 {
     ZEXEvent event;

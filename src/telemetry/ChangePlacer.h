@@ -20,13 +20,21 @@ public:
     explicit ChangePlacer(const TelemetryModels &models) : m_models(models) {}
 
     void placeSignal(const QString &key);
-    /// An RTU or a folder. One that appears brings along whatever is cached below it.
-    void placeRecord(RecLevel level, const QString &key);
+    /// An RTU that has come to the server or gone from it, together with its signals.
+    void placeRtu(const QString &key) { placeRecord(RecLevel::RemoteUnit, key); }
+    /// A folder, or an RTU that stays on the server. Signals may come into sight or go out of it,
+    /// but they are the same signals, so no tag is written to. A row that has lost its way to the
+    /// top stays until removeUnreachable, since the rest of the change may give it another.
+    void refile(RecLevel level, const QString &key);
+    void removeUnreachable();
 
     /// The key of the RTU that last got a signal or a new locId since this was last asked.
     QString takeChangedRtu() { return std::exchange(m_changedRtu, {}); }
 
 private:
+    enum class Mode { Follow, Refile, RemoveUnreachable };
+
+    void followLinks(int locId, const QString &leaverKey = {}) const;
     SignalsTreeModel *treeOf(TypeClassObjectCfgObor code) const;
 
     void AddToTreeViewByZEXMessage(tRTU *rtu, const ServerRecord &row);
@@ -34,6 +42,8 @@ private:
     bool changeInPlace(tMeas *signal, const ServerRecord &row);
     void admitRefused(tRTU *rtu);
 
+    /// An RTU or a folder. One that appears brings along whatever is cached below it.
+    void placeRecord(RecLevel level, const QString &key);
     myQNode *parentNodeFor(const ServerRecord &row) const;
     void AddToTreeViewByZEXMessage(myQNode *parent, const ServerRecord &row);
     void DelFromTreeViewByZEXMessage(myQNode *node);
@@ -42,6 +52,8 @@ private:
 
     TelemetryModels m_models;
     QString m_changedRtu;
+    Mode m_mode = Mode::Follow;
+    QList<std::pair<RecLevel, QString>> m_unreachable;
 };
 
 /// The place of the log lines about notifications.

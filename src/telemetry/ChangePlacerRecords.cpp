@@ -8,6 +8,29 @@
 #include "telemetry/TelemetrCfg.h"
 #include "util/HostAccess.h"
 
+#include <QScopedValueRollback>
+
+void ChangePlacer::refile(RecLevel level, const QString &key)
+{
+    const QScopedValueRollback mode(m_mode, Mode::Refile);
+    placeRecord(level, key);
+}
+
+void ChangePlacer::removeUnreachable()
+{
+    const QScopedValueRollback mode(m_mode, Mode::RemoveUnreachable);
+    for (const auto &[level, key] : std::exchange(m_unreachable, {}))
+        placeRecord(level, key);
+}
+
+void ChangePlacer::followLinks(int locId, const QString &leaverKey) const
+{
+    if (m_mode == Mode::Follow)
+        followLocId(locId, leaverKey);
+    else
+        relinkLocId(locId);
+}
+
 void ChangePlacer::placeRecord(RecLevel level, const QString &key)
 {
     tRTU *record =
@@ -18,7 +41,9 @@ void ChangePlacer::placeRecord(RecLevel level, const QString &key)
 
     // A folder inside itself cannot be reached from the top, like one whose parent is missing.
     if (!parent || (node && parent->isWithin(node))) {
-        if (node)
+        if (node && m_mode == Mode::Refile)
+            m_unreachable.append({level, key});
+        else if (node)
             DelFromTreeViewByZEXMessage(node);
     } else if (!node) {
         AddToTreeViewByZEXMessage(parent, *row);
@@ -73,7 +98,7 @@ void ChangePlacer::DelFromTreeViewByZEXMessage(myQNode *node)
         return link && link->KeyLinkMeas == leaver.second;
     });
     for (const auto &[locId, key] : leavers)
-        followLocId(locId, key);
+        followLinks(locId, key);
 }
 
 void ChangePlacer::rename(myQNode *node, const QString &name)
@@ -107,5 +132,5 @@ void ChangePlacer::move(myQNode *node, myQNode *parent)
               record->KeyLinkPar);
     // A move changes the order of loading, and with it the holders of shared locIds.
     for (const int locId : pCfgTele->sharedLocIds())
-        followLocId(locId);
+        followLinks(locId);
 }

@@ -75,9 +75,14 @@ void ChangePlacer::placeSignal(const QString &key)
 
     const tMeas *now = pCfgTele->findSignal(key);
     const bool keepsLinks = now && now->locId == old.locId && now->code == old.code;
-    followLocId(old.locId, keepsLinks ? QString() : key);
+    const bool isOnlyOutOfSight =
+        !rtu && signalClass && signalClass->code == old.code && row.locId == old.locId;
+    if (isOnlyOutOfSight)
+        relinkLocId(old.locId);
+    else
+        followLinks(old.locId, keepsLinks ? QString() : key);
     if (now && now->locId != old.locId)
-        followLocId(now->locId);
+        followLinks(now->locId);
 }
 
 /// Keeps the signal's row, and with it the user's selection. Fails when the new name and locId are
@@ -105,8 +110,9 @@ void ChangePlacer::AddToTreeViewByZEXMessage(tRTU *rtu, const ServerRecord &row)
     if (!treeOf(code)->AddNode(rtu, row, true))
         return;
 
-    followLocId(row.locId, displacedKey);
-    m_changedRtu = rtu->KeyLink;
+    followLinks(row.locId, displacedKey);
+    if (m_mode == Mode::Follow)
+        m_changedRtu = rtu->KeyLink;
     host::log("AddToTreeViewByZEXMessage", "Add node %d to signals", row.locId);
     m_models.rtus->updateRows({m_models.rtus->nodeOf(rtu)}, {Qt::DecorationRole});
 }

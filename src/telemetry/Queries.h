@@ -115,8 +115,13 @@ constexpr char kMeasurementRowByKey[] =
     "FROM Measurement "
     "WHERE Measurement.KeyLink = '";
 
-constexpr char kSignalKeysByRtu[] =
-    "SELECT KeyLink FROM Measurement "
+constexpr char kSignalsOfRtu[] =
+    "SELECT Measurement.KeyLink, Measurement.locId, Measurement.RemoteUnitKey, "
+    "Measurement.MeasurementCategoryKey, Measurement.PSRKey, IdentifiedObject.ClassName, "
+    "IdentifiedObject.name_, IdentifiedObject_2.name_ AS nameRTU "
+    "FROM(IdentifiedObject INNER JOIN Measurement ON IdentifiedObject.KeyLink = "
+    "Measurement.KeyLink) INNER JOIN IdentifiedObject AS IdentifiedObject_2 ON "
+    "Measurement.RemoteUnitKey = IdentifiedObject_2.KeyLink "
     "WHERE Measurement.MeasurementCategoryKey = '$MEASCATEG_TELEMETRY' "
     "AND Measurement.RemoteUnitKey = '";
 

@@ -40,14 +40,10 @@ CZEArray rowsByKey(ZEXService *service, const char *prefix, const QString &key)
 }
 
 /// A field that the query does not have reads as empty, so one reader serves all of them.
-RowRead readRow(ZEXService *service, const char *prefix, const char *parentField,
-                const QString &key)
+ServerRecord recordOf(const CZEArray &rows, const ZERData *row, const char *parentField,
+                      const QString &key)
 {
-    const CZEArray rows = rowsByKey(service, prefix, key);
-    const ZERData *row = rows.record(0);
-    RowRead read{row ? RowRead::Found : rows ? RowRead::Gone : RowRead::Failed, {}};
-
-    ServerRecord &record = read.record;
+    ServerRecord record;
     record.key = key;
     record.name = rows.text(row, rows.hasField("caption") ? "caption" : "name_");
     record.className = rows.text(row, "ClassName");
@@ -59,7 +55,16 @@ RowRead readRow(ZEXService *service, const char *prefix, const char *parentField
     record.rtuName = rows.text(row, "nameRTU");
     record.category = rows.text(row, "MeasurementCategoryKey");
     record.srvGroup = rows.integer(row, "SrvGroup");
-    return read;
+    return record;
+}
+
+RowRead readRow(ZEXService *service, const char *prefix, const char *parentField,
+                const QString &key)
+{
+    const CZEArray rows = rowsByKey(service, prefix, key);
+    const ZERData *row = rows.record(0);
+    const RowRead::Status status = row ? RowRead::Found : rows ? RowRead::Gone : RowRead::Failed;
+    return {status, recordOf(rows, row, parentField, key)};
 }
 
 template <class Subject, size_t Count>
@@ -97,11 +102,15 @@ RowRead GetRecKeyLink(ZEXService *service, ServerTable table, const QString &key
     return read;
 }
 
-QStringList signalKeysOfRtu(ZEXService *service, const QString &rtuKey)
+std::optional<std::vector<ServerRecord>> signalsOfRtu(ZEXService *service, const QString &rtuKey)
 {
-    const CZEArray rows = rowsByKey(service, kSignalKeysByRtu, rtuKey);
-    QStringList keys;
-    while (const ZERData *row = rows.record(keys.size()))
-        keys.append(rows.text(row, "KeyLink"));
-    return keys;
+    const CZEArray rows = rowsByKey(service, kSignalsOfRtu, rtuKey);
+    if (!rows)
+        return std::nullopt;
+    std::vector<ServerRecord> records;
+    while (const ZERData *row = rows.record(int(records.size()))) {
+        records.push_back(recordOf(rows, row, "PSRKey", rows.text(row, "KeyLink")));
+        records.back().level = RecLevel::Measurement;
+    }
+    return records;
 }

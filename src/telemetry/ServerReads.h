@@ -5,7 +5,8 @@
 #include "telemetry/ClassCodes.h"
 #include "telemetry/ServerRecord.h"
 
-#include <QStringList>
+#include <optional>
+#include <vector>
 
 class ZEXService;
 
@@ -26,5 +27,5 @@ RowRead GetRecKeyLinkPar(ZEXService *service, const QString &key, RecLevel level
 RowRead GetRecKeyLink(ZEXService *service, ServerTable table, const QString &key,
                       bool cacheIdent = false);
 
-/// The telemetry signals that name this RTU as theirs; none when the query fails.
-QStringList signalKeysOfRtu(ZEXService *service, const QString &rtuKey);
+/// The telemetry signals that name this RTU as theirs; nothing when the query fails.
+std::optional<std::vector<ServerRecord>> signalsOfRtu(ZEXService *service, const QString &rtuKey);

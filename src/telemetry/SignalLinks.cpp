@@ -88,6 +88,13 @@ void followLocId(int locId, const QString &leaverKey)
         replaceKeyInTags(locId, leaverKey);
 }
 
+void relinkLocId(int locId)
+{
+    const LinkBatch batch;
+    for (cfgObject tag : hashTagIdKyx.values(locId))
+        FillGeneralStructLinks(tag, false);
+}
+
 void fillMissingKeys(int locId)
 {
     replaceKeyInTags(locId, {});

@@ -24,5 +24,8 @@ void CheckLinkedKyx(int locId);
 /// the locId until now, if there is one.
 void followLocId(int locId, const QString &leaverKey = {});
 
+/// The same as a load does it: only the registry changes, and no tag is written to.
+void relinkLocId(int locId);
+
 /// Gives the signal's key to those of its linked tags that have none.
 void fillMissingKeys(int locId);

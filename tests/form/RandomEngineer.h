@@ -44,6 +44,18 @@ public:
         write(m_dice.oneIn(2) ? m_planned.size() : m_dice.below(m_planned.size()));
     }
 
+    /// Changes a folder or moves an RTU, and nothing else.
+    void refile()
+    {
+        const QList<Row> others = std::exchange(m_planned, {});
+        if (m_dice.oneIn(2))
+            planFolder(anyFolder());
+        if (m_planned.isEmpty() || m_dice.oneIn(2))
+            update("RemoteUnit", anyRtu(), "RemoteUnitFolderKey", anyParent());
+        write(m_planned.size());
+        m_planned = others;
+    }
+
     QString anySignal() { return anyKey("s", 24); }
     QString anyRtu() { return anyKey("r", 4); }
 

@@ -22,7 +22,7 @@ class LiveUpdatesTest : public QObject
         m_window->tick();
     }
 
-    /// The names of the current RTU and signal, each with a "!" when the actions mean another row.
+    /// The names of the current RTU and signal, each with a "!" when the actions do not mean it.
     QString place() const
     {
         const auto describe = [](const QTreeView *view, const TreeZexModel *model) {
@@ -33,6 +33,15 @@ class LiveUpdatesTest : public QObject
         const Window &w = *m_window;
         return describe(w->tV_RTU, w->m_model_RTU) + '/'
                + describe(w->GetTVSignal(), w->GetModelSignal());
+    }
+
+    /// The number of queries that one tick sends.
+    int queriesOfATick()
+    {
+        zexcontrol::recordPosts();
+        zexcontrol::takePosted();
+        m_window->tick();
+        return zexcontrol::takePosted().size();
     }
 
 private slots:
@@ -83,6 +92,13 @@ private slots:
         row("another renumbered", set("locId = 50", "b1"), "a1|b1|");
         row("moved", set("RemoteUnitKey = 'r2'"), "a1||");
         row("moved and renumbered", set("RemoteUnitKey = 'r2', locId = 50"), "|a1|");
+        row("moved out of sight",
+            "INSERT INTO IdentifiedObject VALUES('r3', 'RemoteUnit', 'Скрытое');"
+            "INSERT INTO RemoteUnit VALUES('r3', 1, 1, 'missing');"
+                + set("RemoteUnitKey = 'r3'"),
+            "a1||");
+        row("deleted with its folder",
+            erase.arg("RemoteUnitFolder", "f1") + erase.arg("Measurement", "a1"), "||");
         row("given equipment", set("PSRKey = 'e1'"), "a1||");
         row("renamed", identity.arg("name_ = 'Я'"), "a1||");
         row("other class", identity.arg("ClassName = 'Discrete'"), "||a1");
@@ -98,12 +114,59 @@ private slots:
         cfgObject linked = w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"});
         cfgObject waiting = w.addTag(m_unit, {50, tagTypeDouble, "тег"});
         cfgObject boolean = w.addTag(m_unit, {11, tagTypeBoolean, "тег"});
+        cfgObject stranger = w.addTag(m_unit, {11, tagTypeBlob, "тег", "свой"});
         QVERIFY(w.open());
         w.selectSignals({shown});
         change(script);
+        QCOMPARE(w.tagState(stranger), QString("11|4|тег|свой"));
         QCOMPARE(w.tagState(linked), "11|3|тег|" + keys.section('|', 0, 0));
         QCOMPARE(w.tagState(waiting), "50|3|тег|" + keys.section('|', 1, 1));
         QCOMPARE(w.tagState(boolean), "11|1|тег|" + keys.section('|', 2, 2));
+    }
+
+    void foldersTouchNeitherTagsNorThePlace_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("staysInSight");
+        const QString erase = "DELETE FROM RemoteUnitFolder WHERE KeyLink = 'f1';";
+        const QString refile =
+            "UPDATE RemoteUnit SET RemoteUnitFolderKey = '%1' WHERE KeyLink = 'r1';";
+        const QString nest = "UPDATE RemoteUnitFolder SET ParentKey = %2 WHERE KeyLink = '%1';";
+        QTest::newRow("folder deleted") << erase << false;
+        QTest::newRow("cycle") << nest.arg("f1", "'f2'") << false;
+        QTest::newRow("RTU in a missing folder") << refile.arg("missing") << false;
+        QTest::newRow("folder deleted, RTU refiled") << erase + refile.arg("f3") << true;
+        QTest::newRow("folders swapped") << nest.arg("f1", "'f2'") + nest.arg("f2", "NULL") << true;
+    }
+
+    void foldersTouchNeitherTagsNorThePlace()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, staysInSight);
+        Window &w = *m_window;
+        w.addFolder("f2", "Внутри", "f1");
+        w.addFolder("f3", "Юг");
+        cfgObject tag = w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"});
+        w.addTag(m_unit, {12, tagTypeDouble, "тег", "другой"});
+        QVERIFY(w.open());
+        w.selectSignals({"a1", "a2"});
+        const QByteArray before = w.host.snapshot();
+
+        change(script);
+        QCOMPARE(w.host.snapshot(), before);
+        QCOMPARE(isTagLinked(tag), staysInSight);
+        if (staysInSight) {
+            QCOMPARE(place(), QString("Ввод/Б"));
+            QCOMPARE(w->tV_analog->selectionModel()->selectedIndexes().size(), 2);
+        }
+
+        const QString placeBefore = place();
+        change("INSERT OR IGNORE INTO RemoteUnitFolder VALUES('f1', 'Север', NULL);"
+               "UPDATE RemoteUnitFolder SET ParentKey = NULL;"
+               "UPDATE RemoteUnit SET RemoteUnitFolderKey = 'f1'");
+        QVERIFY(isTagLinked(tag));
+        QCOMPARE(w.host.snapshot(), before);
+        QCOMPARE(place(), placeBefore);
     }
 
     void namesakeComesAndGoesWithoutTouchingTags()
@@ -167,20 +230,83 @@ private slots:
         w.selectSignals({"a3"});
         QCOMPARE(ConditionsLink, condTagReady | condSignalReady | condSignalLinked);
 
-        const std::tuple<const char *, QString, int> deletions[] = {
-            {"a1", "Ввод/В", condSignalReady | condSignalLinked},
-            {"a3", "Ввод/Б", condSignalReady},
-            {"a2", "Ввод/", 0},
-            {"r1", "Фидер/", 0},
-            {"r2", "Север/", 0},
-            {"f1", "/", 0},
+        const std::tuple<const char *, QString, QString, int> deletions[] = {
+            {"a1", "Ввод/В", "В", condSignalReady | condSignalLinked},
+            {"a3", "Ввод/Б!", "Ввод", 0},
+            {"a2", "Ввод/", "Ввод", 0},
+            {"r1", "Фидер/", "Фидер", 0},
+            {"r2", "Север/", "Север", 0},
+            {"f1", "/", "", 0},
         };
-        for (const auto &[key, expected, conditions] : deletions) {
+        for (const auto &[key, expected, status, conditions] : deletions) {
             w.remove(key);
             w.tick();
             QCOMPARE(place(), expected);
+            QCOMPARE(w->m_lblMessage->text(), status);
+            QCOMPARE(w->tV_RTU->selectionModel()->selectedIndexes().value(0),
+                     w->tV_RTU->currentIndex());
             QCOMPARE(ConditionsLink, condTagReady | conditions);
             QCOMPARE(w->actLink->isEnabled(), conditions != 0);
+        }
+    }
+
+    void noOtherSignalIsArmedUntilTheUserChoosesOne_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("tab"); // the one shown when the change arrives
+        const std::pair<const char *, QString> changes[] = {
+            {"moved", "UPDATE Measurement SET RemoteUnitKey = 'r2'"},
+            {"deleted", "DELETE FROM Measurement"},
+            {"left telemetry", "UPDATE Measurement SET MeasurementCategoryKey = NULL"},
+            {"other class", "UPDATE IdentifiedObject SET ClassName = 'Discrete'"}};
+        for (const auto &[name, script] : changes) {
+            for (const int tab : {0, 1})
+                QTest::addRow("%s, tab %d", name, tab) << script + " WHERE KeyLink = 'a2'" << tab;
+        }
+    }
+
+    void noOtherSignalIsArmedUntilTheUserChoosesOne()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, tab);
+        Window &w = *m_window;
+        w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"}, TCfgObjectType::pass);
+        cfgObject tag = w.addTag(m_unit, {0, tagTypeDouble});
+        QVERIFY(w.open());
+        w.selectTags({tag});
+        w.selectSignals({"a2"});
+        w->tabWidget_sign->setCurrentIndex(tab);
+        change(script);
+
+        const std::function<void()> noChoices[] = {
+            [&] { w->tabWidget_sign->setCurrentIndex(0); },
+            [&] { Window::click(w.frame()->tV_tags, w.tagRow(tag)); },
+            [&] { Window::click(w->tV_RTU, w->tV_RTU->currentIndex()); },
+            [&] { Window::drag(w->tV_analog, w.frame()->tV_tags, w.tagRow(tag)); },
+            [&] { w.addSignal("a4", typeAnalog, 14, "Г", "r1"); }};
+        for (const auto &step : noChoices) {
+            step();
+            w.tick();
+            QCOMPARE(place(), QString("Ввод/А!"));
+            QVERIFY(!w->actLink->isEnabled() && !w->actDelLinkSign->isEnabled());
+            QVERIFY(w->m_lblMessage->text() != "Б");
+        }
+        Window::click(w->tV_analog, w.signalRow("a1"));
+        QVERIFY(w->actLink->isEnabled() && w->actDelLinkSign->isEnabled());
+    }
+
+    void anArrivingSignalIsNotChosen()
+    {
+        Window &w = *m_window;
+        cfgObject tag = w.addTag(m_unit, {0, tagTypeDouble});
+        QVERIFY(w.open());
+        w.selectTags({tag});
+        w.selectSignals({"a2"});
+        for (const int locId : {42, 43}) {
+            w.addSignal(QString::number(locId), typeAnalog, locId, "Новый", "r2");
+            w.tick();
+            QVERIFY(place().startsWith("Фидер/"));
+            QVERIFY(!w->actLink->isEnabled());
         }
     }
 
@@ -314,15 +440,114 @@ private slots:
         QCOMPARE(w.host.logTexts().count("Информация из БД получена!"), 1);
     }
 
-    void aFailedReadIsTriedAgain()
+    void rowsAroundAChangedTableLeaveTheKeys()
+    {
+        Window &w = *m_window;
+        w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"});
+        w.addTag(m_unit, {12, tagTypeDouble, "тег", "a2"});
+        QVERIFY(w.open());
+        const QByteArray before = w.host.snapshot();
+        w.sql("UPDATE IdentifiedObject SET name_ = 'До' WHERE KeyLink = 'a1'");
+        QVERIFY(w.db.bulkFill(
+            [&] { return w.db.execute("UPDATE Measurement SET locId = locId + 100"); }));
+        w.announceReload();
+        change("UPDATE IdentifiedObject SET name_ = 'После' WHERE KeyLink = 'a2'");
+        QCOMPARE(w.host.snapshot(), before);
+        QCOMPARE(FindLocId(111).value().name + FindLocId(112).value().name, QString("ДоПосле"));
+    }
+
+    void changesDuringTheLoadAreSubscribedTo()
+    {
+        zexcontrol::recordPosts();
+        QVERIFY(m_window->open());
+        QCOMPARE(zexcontrol::takePosted().first().name, QByteArray("SUB_EVENT"));
+    }
+
+    void aFailedReadStaysDue_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("goodQueries");
+        QTest::addColumn<int>("locId"); // comes or goes
+        const QString set = "UPDATE Measurement SET %1 WHERE KeyLink = 'a1'";
+        QTest::newRow("renumbered") << set.arg("locId = 77") << 0 << 77;
+        QTest::newRow("deleted") << "DELETE FROM Measurement WHERE KeyLink = 'a1'" << 0 << 11;
+        QTest::newRow("RTU cleared") << set.arg("RemoteUnitKey = NULL") << 1 << 11;
+        QTest::newRow("signals of a late RTU")
+            << "INSERT INTO RemoteUnit VALUES('r3', 1, 1, NULL);"
+               "INSERT INTO IdentifiedObject VALUES('r3', 'RemoteUnit', 'Поздний')"
+            << 1 << 50;
+    }
+
+    void aFailedReadStaysDue()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, goodQueries);
+        QFETCH(int, locId);
+        Window &w = *m_window;
+        w.addSignal("c1", typeAnalog, 50, "Ранний", "r3");
+        QVERIFY(w.open());
+        const bool wasListed = LocIds.contains(locId);
+        QVERIFY(w.db.execute(script));
+        for (const int failing : {goodQueries + 1, 1, 1}) {
+            w.host.clearLog();
+            zexcontrol::failCall("ZEXCliWaitResult", zexcontrol::Fault::TimeOut, failing);
+            w.tick();
+            QCOMPARE(LocIds.contains(locId), wasListed);
+            QCOMPARE(w.host.logTexts().filter("Не удалось прочитать").size(), 1);
+        }
+        w.tick();
+        QCOMPARE(LocIds.contains(locId), !wasListed);
+        QCOMPARE(queriesOfATick(), 0);
+    }
+
+    void aSilentServerCostsOneQueryATick()
     {
         Window &w = *m_window;
         QVERIFY(w.open());
-        zexcontrol::failCall("ZEXCliWaitResult", zexcontrol::Fault::TimeOut);
-        change("UPDATE Measurement SET locId = 77 WHERE KeyLink = 'a1'");
-        QVERIFY(!LocIds.contains(77));
+        const auto renumberUnanswered = [&] {
+            w.sql("UPDATE Measurement SET locId = locId + 100");
+            zexcontrol::failCall("ZEXCliWaitResult", zexcontrol::Fault::TimeOut);
+            return queriesOfATick();
+        };
+        for (int tick = 0; tick < 3; ++tick)
+            QCOMPARE(renumberUnanswered(), 1);
+        QCOMPARE(queriesOfATick(), LocIds.size());
+        QVERIFY(LocIds.contains(311) && LocIds.contains(341));
+
+        renumberUnanswered();
+        w.announceReload();
         w.tick();
-        QVERIFY(LocIds.contains(77));
+        QVERIFY(LocIds.contains(411));
+        QCOMPARE(queriesOfATick(), 0);
+    }
+
+    void aBigRtuCostsNoMoreQueries_data()
+    {
+        QTest::addColumn<bool>("rtuIsKnown");
+        QTest::newRow("with its signals") << false;
+        QTest::newRow("a tick before them") << true;
+    }
+
+    void aBigRtuCostsNoMoreQueries()
+    {
+        QFETCH(bool, rtuIsKnown);
+        Window &w = *m_window;
+        QVERIFY(w.open());
+        w.dropModelTesters();
+        const auto queriesFor = [&](int size) {
+            const QString rtu = QString::number(size);
+            w.addRtu(rtu, rtu);
+            if (rtuIsKnown)
+                w.tick();
+            w.db.transaction([&] {
+                for (int locId = size; locId < 2 * size; ++locId)
+                    w.addSignal('s' + QString::number(locId), typeAnalog, locId, "Ток", rtu);
+                return true;
+            });
+            return queriesOfATick() + queriesOfATick();
+        };
+        QCOMPARE(queriesFor(2000), queriesFor(100));
+        QCOMPARE(LocIds.size(), 2105);
     }
 
     void failedReadRemovesNothing()

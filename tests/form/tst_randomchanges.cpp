@@ -2,6 +2,7 @@
 // drained, the window has to hold what the database calls for and what a fresh load gives.
 // ZEX_TEST_SEED and ZEX_TEST_STEPS choose another run.
 
+#include "client/VumZexControl.h"
 #include "form/RandomEngineer.h"
 #include "support/Window.h"
 #include "telemetry/KeyCaches.h"
@@ -162,11 +163,16 @@ class RandomChangesTest : public QObject
         if (w->tabWidget_sign->tabText(shown.tab)
             != shown.tabTitle + (want.isEmpty() ? "" : QString(" (%1)").arg(want.size())))
             return "wrong count on the tab";
+        const myQNode *chosen = nodeAt<myQNode>(w->GetModelSignal()->ActIndex);
         if (nodeAt<myQNode>(w->m_model_RTU->ActIndex) != node
-            || nodeAt<myQNode>(w->GetModelSignal()->ActIndex)
-                   != nodeAt<myQNode>(w->GetTVSignal()->currentIndex()))
+            || (chosen && chosen != nodeAt<myQNode>(w->GetTVSignal()->currentIndex())))
             return "the actions work on another row than the current one";
         return differences(have, want);
+    }
+
+    QString chosenSignal() const
+    {
+        return w->GetModelSignal()->ActIndex.data(kKeyLinkRole).toString();
     }
 
     void work()
@@ -197,13 +203,44 @@ class RandomChangesTest : public QObject
     QString drain()
     {
         const int tab = w->tabWidget_sign->currentIndex();
+        const QString chosen = chosenSignal();
         w.user.takeSeen();
         w.tick();
         w.host.clearLog();
+        if (!chosenSignal().isEmpty() && chosenSignal() != chosen)
+            return "a signal was chosen for the user";
         if (w->tabWidget_sign->currentIndex() != tab || !w.user.takeSeen().isEmpty())
             return "the tab changed or a box was shown";
         return differences(telemetry(), Expectation(w).lines) + signalViewProblem()
                + w.linkProblem();
+    }
+
+    QString drainAndRefile()
+    {
+        QString problem = drain();
+        const QByteArray tags = w.host.snapshot();
+        const QString rtu = w->tV_RTU->currentIndex().data(kKeyLinkRole).toString();
+        const QString chosen = chosenSignal();
+        m_engineer.refile();
+        problem += drain();
+        if (w.host.snapshot() != tags)
+            problem += "refiling has changed a tag";
+        const QModelIndex row = w->FindNodetV_RTUByKeyLink(rtu);
+        if (row.isValid() && (row != w->tV_RTU->currentIndex() || chosenSignal() != chosen))
+            problem += "refiling has moved the user";
+        return problem;
+    }
+
+    void tickWithATimeOut()
+    {
+        zexcontrol::failNthCall(1 + m_dice.below(6), zexcontrol::Fault::TimeOut);
+        w.tick();
+        zexcontrol::reset();
+        // The time-out may have hit a reload, which is not repeated by itself.
+        if (pCfgTele->ErrLoad != 0) {
+            w.announceReload();
+            w.tick();
+        }
     }
 
     /// A load discards what has built up, so this is done rarely.
@@ -235,6 +272,8 @@ private slots:
             m_engineer.step();
             if (m_dice.oneIn(3))
                 work();
+            if (m_dice.oneIn(10))
+                tickWithATimeOut();
             if (m_dice.oneIn(200))
                 w.announceReload();
             if (m_dice.oneIn(200)) {
@@ -246,7 +285,7 @@ private slots:
             if (step == steps || m_dice.oneIn(100)) {
                 problem = compareWithLoad();
             } else if (--lag < 0) {
-                problem = drain();
+                problem = m_dice.oneIn(4) ? drainAndRefile() : drain();
                 lag = m_dice.below(m_dice.oneIn(25) ? 60 : 2);
             }
             QVERIFY2(problem.isEmpty(), qUtf8Printable(line("step", step, problem)));
