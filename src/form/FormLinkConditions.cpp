@@ -50,7 +50,8 @@ bool FormCfgZex::checkSignalSide()
     if (!model->isMeas(model->ActIndex))
         return false;
     ConditionsLink |= condSignalReady;
-    if (hashLinkKyx.contains(GetLocId(model->GetNode(model->ActIndex)->Value)))
+    const myQNodeValue &value = model->GetNode(model->ActIndex)->Value;
+    if (hasLinkedTags(GetLocId(value), value.signal()->KeyLink))
         ConditionsLink |= condSignalLinked;
     return true;
 }

@@ -72,7 +72,7 @@ void FormCfgZex::ShowUnitKyx(const QModelIndex &index)
         return;
 
     const QList<linkNodes *> records = hashLinkKyx.values(signal->locId);
-    if (records.isEmpty()) {
+    if (!hasLinkedTags(signal->locId, signal->key)) {
         host::log(place, "Нет тега, связанного с данным сигналом. !hashLinkKyx.contains(%d)",
                   signal->locId);
         showWarning("Нет тега, связанного с данным сигналом");

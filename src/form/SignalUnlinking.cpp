@@ -9,7 +9,7 @@
 void DelLinkZexAction(const myQNode *node)
 {
     const std::optional<SignalOfNode> signal = GetLocIdClandRTU(node);
-    if (!signal || !hashLinkKyx.contains(signal->locId))
+    if (!signal || !hasLinkedTags(signal->locId, signal->key))
         return;
     const LinkBatch batch;
     int removed = 0;

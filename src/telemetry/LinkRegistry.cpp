@@ -60,6 +60,11 @@ linkNodes *FindlinkNodesForTag(cfgObject tag, int locId)
     return record && record->locId == locId ? record : nullptr;
 }
 
+bool hasLinkedTags(int locId, const QString &signalKey)
+{
+    return hashLinkKyx.contains(locId) && QKeyLinksMeas.value(indexOfLocId(locId)) == signalKey;
+}
+
 bool ExistInhashLinkKyx(int locId, TCfgObjectType typeObjKyx)
 {
     const auto [first, end] = hashLinkKyx.equal_range(locId);

@@ -26,6 +26,8 @@ bool isTagLinked(cfgObject tag);
 /// Null for a tag that is not linked.
 linkNodes *linkOfTag(cfgObject tag);
 linkNodes *FindlinkNodesForTag(cfgObject tag, int locId);
+/// False also for a signal whose locId another one holds: the tags of that id are the other's.
+bool hasLinkedTags(int locId, const QString &signalKey);
 /// Whether the signal has a linked tag of this kind.
 bool ExistInhashLinkKyx(int locId, TCfgObjectType typeObjKyx);
 /// The id that the tag stands under, 0 when it stands under none.

@@ -1,5 +1,6 @@
 #include "telemetry/SignalsTreeModel.h"
 
+#include "telemetry/LinkRegistry.h"
 #include "telemetry/SignalLinks.h"
 #include "telemetry/SignalLists.h"
 #include "telemetry/TelemetrCfg.h"
@@ -180,7 +181,8 @@ bool SignalsTreeModel::CheckLink(const QModelIndex &index, LinkMode mode, const 
         return false;
     const int locIdOld = signal->locId;
     if (mode == LinkMode::UnlinkAll) {
-        ::CheckLink(LinkOp::Unlink, locIdOld, place);
+        if (hasLinkedTags(locIdOld, signal->KeyLink))
+            ::CheckLink(LinkOp::Unlink, locIdOld, place);
         return true;
     }
     if (!pCfgTele->changeSignal(signal, name, locIdNew))

@@ -29,7 +29,8 @@ const char *iconKey(const myQNode &node)
         return value.record() && value.record()->hasSignals() ? "RTU+" : "RTU";
     if (const tMeas *signal = value.signal()) {
         const SignalClass *signalClass = signalClassByCode(value.ClassName);
-        return hashLinkKyx.contains(signal->locId) ? signalClass->linkedIcon : signalClass->icon;
+        return hasLinkedTags(signal->locId, signal->KeyLink) ? signalClass->linkedIcon
+                                                             : signalClass->icon;
     }
     return "";
 }

@@ -142,8 +142,13 @@ private slots:
     {
         Window &w = *m_window;
         cfgObject tag = w.addTag(m_unit, {7, tagTypeDouble, "свой", "ключ"});
+        // Only a command gets another type by being linked.
+        cfgObject command = w.addTag(m_unit, {8, tagTypeDefault}, Kind::controlpass);
         QVERIFY(w.open());
         for (const char *property : {"tagid", "tagtype", "mrid", "caption"}) {
+            w.host.refuseOnce(Call::CfgPropSetByName, property);
+            link(command, "d1");
+            QCOMPARE(w.tagState(command), QString("8|0||"));
             w.host.refuseOnce(Call::CfgPropSetByName, property);
             link(tag, "a1");
             QCOMPARE(w.tagState(tag), QString("7|3|свой|ключ"));
@@ -305,6 +310,25 @@ private slots:
         QVERIFY(!Window::drag(w->tV_RTU, w.frame()->tV_units, {}));
         QCOMPARE(w.user.takeSeen(), QStringList{"Дублирование ключевого поля"});
         QCOMPARE(w.host.units().size(), 2);
+    }
+
+    void aSignalWhoseNumberAnotherHoldsHasNoTags()
+    {
+        Window &w = *m_window;
+        w.addSignal("twin", typeDiscrete, 11, "Двойник", "r2");
+        w.addSignal("d2", typeDiscrete, 42, "Свой", "r2");
+        cfgObject analog = w.addTag(m_unit, {11, tagTypeDouble, "Ток", "a1"});
+        cfgObject own = w.addTag(m_unit, {42, tagTypeBoolean, "Свой", "d2"});
+        QVERIFY(w.open());
+        w.selectSignals({"twin"});
+        QVERIFY(!w->actDelLinkSign->isEnabled());
+        w->actGoToTag->trigger();
+        QCOMPARE(w.user.takeSeen(), QStringList{"Нет тега, связанного с данным сигналом"});
+
+        w.selectSignals({"twin", "d2"});
+        QVERIFY(Window::choose(w->GetTVSignal(), w->actDelLinkLinked));
+        QCOMPARE(w.tagState(analog), QString("11|3|Ток|a1"));
+        QCOMPARE(w.tagState(own), QString("0|1|Свой|"));
     }
 
     void unlinkingSparesTheNamesakeInAnotherUnit()
