@@ -1,5 +1,6 @@
 #include "tags/TagDeletion.h"
 
+#include "tags/TagTrees.h"
 #include "util/HostAccess.h"
 
 #include <QSet>
@@ -65,10 +66,10 @@ myTag *survivorNear(myTag *current, const QList<myTag *> &rows)
                 return sibling;
         }
     }
-    return gone->parent();
+    return nullptr;
 }
 
-void collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject> &tags)
+bool collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject> &tags)
 {
     const QList<cfgObject> children = host::children(folder, folderKindOf(family));
     if (!children.isEmpty() && family == TCfgObjectType::controlsource) {
@@ -79,9 +80,34 @@ void collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject>
                   children.size());
     }
     for (cfgObject child : children) {
-        if (isFolderKind(host::kind(child)))
-            collectDoomedTags(family, child, tags);
-        else
+        if (!isFolderKind(host::kind(child)))
             tags.append(child);
+        else if (!collectDoomedTags(family, child, tags))
+            return false;
     }
+    return children.size() >= host::childCount(folder, folderKindOf(family));
+}
+
+std::optional<QList<cfgObject>> doomedTagsOfUnit(cfgObject unit)
+{
+    QList<cfgObject> tags;
+    for (const TCfgObjectType family : kFamilies) {
+        cfgObject root = host::rootFolder(unit, family);
+        const bool listed = root ? collectDoomedTags(family, root, tags)
+                                 : host::childCount(unit, folderKindOf(family)) <= 0;
+        if (!listed)
+            return std::nullopt;
+    }
+    return tags;
+}
+
+bool showsAllTags(const QList<myTag *> &rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [](myTag *row) {
+        const TCfgObjectType kind = host::kind(row->Ob);
+        QList<cfgObject> tags;
+        return !isFolderKind(kind)
+               || (collectDoomedTags(familyOf(kind), row->Ob, tags)
+                   && tags.size() == tagsBelow({row}).size());
+    });
 }

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 /// The rows that go when `selection` is deleted; none lies below another. `confirm` is asked about
 /// a folder that is not empty, and one that it spares keeps all its rows; in a selection of several
@@ -18,16 +19,24 @@
 QList<myTag *> rowsToDelete(const QList<myTag *> &selection,
                             const std::function<bool(const myTag *folder)> &confirm);
 
-/// The row to stand on once `rows` are gone: `current` if it stays, else its nearest neighbour.
+/// The row to stand on once `rows` are gone: `current` if it stays, else its nearest sibling. Never
+/// their folder, which is empty then and would go unasked with a second click.
 myTag *survivorNear(myTag *current, const QList<myTag *> &rows);
 
-/// Appends the tags below a folder of a unit that is about to be deleted.
-void collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject> &tags);
+/// Appends the tags below a folder that is about to be deleted; false when the host fails to list
+/// some.
+bool collectDoomedTags(TCfgObjectType family, cfgObject folder, QList<cfgObject> &tags);
 inline constexpr auto CheckToDelLinksf_source = inFamily<collectDoomedTags, TCfgObjectType::source>;
 inline constexpr auto CheckToDelLinksf_pass = inFamily<collectDoomedTags, TCfgObjectType::pass>;
 inline constexpr auto CheckToDelLinksf_csource =
     inFamily<collectDoomedTags, TCfgObjectType::controlsource>;
 inline constexpr auto CheckToDelLinksf_cpass =
     inFamily<collectDoomedTags, TCfgObjectType::controlpass>;
+
+/// Nothing when the host fails to list some.
+std::optional<QList<cfgObject>> doomedTagsOfUnit(cfgObject unit);
+/// Whether the tree has all the tags below these rows. A folder that the host failed to list looks
+/// empty in it.
+bool showsAllTags(const QList<myTag *> &rows);
 
 constexpr char kDeletionPlace[] = "TagsFrame::ExecActDelCfgOb()";

@@ -82,8 +82,9 @@ private:
     // TagsFrameDeletion.cpp
     void ExecActDelCfgOb() override;
     void deleteSelectedUnits();
-    void deleteUnit(const UserUnit *node);
-    void CheckToDelLinksTagsOfUnit(cfgObject unit);
+    bool deleteUnit(const UserUnit *node);
+    /// False, and nothing changes, when the unit's tags cannot be listed.
+    bool CheckToDelLinksTagsOfUnit(cfgObject unit);
     void deleteSelectedTags();
     void deleteTagRows(const QList<myTag *> &rows);
     void CheckAndDelLink(myTag *node);

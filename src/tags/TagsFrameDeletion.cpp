@@ -9,6 +9,9 @@
 
 namespace {
 
+/// A tag that went unlisted would stay in the link registry as a dead handle.
+constexpr char kUnlistedText[] = "Не удалось получить список тегов. Удаления не будет";
+
 void unindexTag(cfgObject tag)
 {
     constexpr char place[] = "CheckAndDelLink";
@@ -64,8 +67,11 @@ void TagsFrame::deleteSelectedUnits()
         if (!askYesNo(kConfirmationTitle, "Удалить устройство " + entry.str + "?"))
             continue;
         const auto *node = static_cast<const UserUnit *>(entry.obj);
-        lastRow = proxyUnitsModel->mapFromSource(m_model_units->indexOf(node)).row();
-        deleteUnit(node);
+        const int row = proxyUnitsModel->mapFromSource(m_model_units->indexOf(node)).row();
+        if (deleteUnit(node))
+            lastRow = row;
+        else
+            logAndWarn(kDeletionPlace, kUnlistedText);
     }
     if (!lastRow)
         return;
@@ -73,10 +79,11 @@ void TagsFrame::deleteSelectedUnits()
     selectUnitRow(proxyUnitsModel->index(std::min(*lastRow, proxyUnitsModel->rowCount() - 1), 0));
 }
 
-void TagsFrame::deleteUnit(const UserUnit *node)
+bool TagsFrame::deleteUnit(const UserUnit *node)
 {
     cfgObject unit = node->Ob;
-    CheckToDelLinksTagsOfUnit(unit);
+    if (!CheckToDelLinksTagsOfUnit(unit))
+        return false;
     const bool isShown = m_model_tags->shownUnit() == unit;
     if (isShown) {
         tV_tags->selectionModel()->clear();
@@ -86,21 +93,23 @@ void TagsFrame::deleteUnit(const UserUnit *node)
     }
     TagsTreeModel::DelTagsRootFolders(unit, familyOf(m_model_tags->viewMode), isShown);
     m_model_units->DelNode(m_model_units->indexOf(node), 1);
+    return true;
 }
 
-void TagsFrame::CheckToDelLinksTagsOfUnit(cfgObject unit)
+bool TagsFrame::CheckToDelLinksTagsOfUnit(cfgObject unit)
 {
-    QList<cfgObject> tags;
-    for (const TCfgObjectType family : kFamilies)
-        collectDoomedTags(family, host::rootFolder(unit, family), tags);
-    emit tagsAboutToBeDeleted(tags);
+    const std::optional<QList<cfgObject>> tags = doomedTagsOfUnit(unit);
+    if (!tags)
+        return false;
+    emit tagsAboutToBeDeleted(*tags);
 
     const LinkBatch batch;
-    for (cfgObject tag : qAsConst(tags)) {
+    for (cfgObject tag : *tags) {
         if (isTagLinked(tag))
             emit DelLinkZex(tag);
         DeleteValueFromHashTagIdKyx(indexedTagId(tag), tag);
     }
+    return true;
 }
 
 void TagsFrame::deleteSelectedTags()
@@ -111,13 +120,23 @@ void TagsFrame::deleteSelectedTags()
     });
     if (rows.isEmpty())
         return;
+    if (!showsAllTags(rows)) {
+        logAndWarn(kDeletionPlace, kUnlistedText);
+        return;
+    }
 
     // With nothing current, no view shows a row that goes or hops from one doomed row to the next.
     const myTag *survivor = survivorNear(nodeAt<myTag>(tV_tags->currentIndex()), rows);
     tV_tags->selectionModel()->clear();
     SetPropModel(nullptr);
     deleteTagRows(rows);
-    showRow(tV_tags, m_model_tags->indexOf(survivor));
+    if (survivor) {
+        showRow(tV_tags, m_model_tags->indexOf(survivor));
+    } else {
+        // Or the view would make its first row current when the focus returns from a question.
+        tV_tags->setCurrentIndex({});
+        emit TextToStatusBar({});
+    }
 }
 
 void TagsFrame::deleteTagRows(const QList<myTag *> &rows)

@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("a deep tag alone") << "d"
                                           << ""
                                           << "EFGRabce"
-                                          << "G";
+                                          << "-";
         QTest::newRow("an empty folder") << "E"
                                          << ""
                                          << "FGRabcde"
@@ -120,7 +120,8 @@ private slots:
         }
         QTEST(left, "left");
         QCOMPARE(w.user.takeSeen().size(), answers.size());
-        QTEST(QString(objects.key(w.frame()->m_model_prop->object())), "current");
+        QTEST(QString(objects.key(w.frame()->m_model_prop->object(), '-')), "current");
+        QCOMPARE(w.frame()->actDelCfgOb->isEnabled(), w.frame()->tV_tags->currentIndex().isValid());
         QCOMPARE(QModelIndex(w.frame()->m_model_tags->ActIndex),
                  w.frame()->tV_tags->currentIndex());
     }
@@ -189,6 +190,34 @@ private slots:
             w.user.takeSeen(),
             (QStringList{"Нет выбранного объекта.", "Папки устройств в данной форме не удаляются",
                          "Группа устройств с папками в данной форме не удаляются"}));
+        QCOMPARE(w.host.snapshot(), before);
+    }
+
+    void refusesWhatTheHostCannotList()
+    {
+        Window &w = *m_window;
+        cfgObject unit = w.host.addUnit("a");
+        cfgObject folder = w.host.addFolder(w.host.rootFolder(unit, Kind::pass), "F");
+        w.host.addTag(folder, {1, tagTypeBoolean});
+        QVERIFY(w.open());
+        const QByteArray before = w.host.snapshot();
+        const QString refusal = "Не удалось получить список тегов. Удаления не будет";
+
+        w.selectUnits({unit});
+        w.host.refuseOnce(standin::Call::CfgObjList);
+        w.frame()->actDelCfgOb->trigger();
+        QCOMPARE(w.user.takeSeen().last(), refusal);
+
+        // The listing fails while the tree is built, so the folder looks empty.
+        static const auto list = w.host.table()->CfgObjList;
+        static cfgObject unlistable = folder;
+        w.host.table()->CfgObjList = [](cfgObject o, Kind kind, cfgObject *out, int n) {
+            return o == unlistable ? 0 : list(o, kind, out, n);
+        };
+        w.selectTags({folder});
+        w.host.table()->CfgObjList = list;
+        w.frame()->actDelCfgOb->trigger();
+        QCOMPARE(w.user.takeSeen(), QStringList{refusal});
         QCOMPARE(w.host.snapshot(), before);
     }
 
