@@ -28,16 +28,19 @@ void FormCfgZex::onTimerStop()
 void FormCfgZex::onTimerAddToBDEvent()
 {
     const std::time_t now = std::time(nullptr);
-    if (messagesWait()) {
-        // No announcement can arrive now, so the wait for them has not begun.
+    const int pending = m_batch.ListAddTags.size();
+    // The wait begins when the action has ended and announcements can arrive.
+    if (m_batch.actionRuns || messagesWait())
         m_batch.timeBegAddTags = now;
-    } else if (std::difftime(now, m_batch.timeBegAddTags) >= kBatchLimitSeconds) {
+
+    if (pending > 0 && std::difftime(now, m_batch.timeBegAddTags) >= kBatchLimitSeconds) {
         begActions = 0;
-        endProgress(!std::exchange(m_batch.ListAddTags, {}).isEmpty());
+        m_batch.ListAddTags.clear();
+        endProgress(true);
     } else if (m_batch.countAddTags == 0) {
         begActions = std::min(begActions + 1, kMaxPreparationSteps);
         m_progressAddToBD->setValue(begActions);
-    } else if (const int pending = m_batch.ListAddTags.size()) {
+    } else if (pending > 0 || m_batch.actionRuns || messagesWait()) {
         const int value = addProgress(m_batch.countAddTags, pending, begActions);
         m_progressAddToBD->setValue(std::min(value, kProgressMax));
     } else if (m_batch.someUnsent) {
@@ -64,6 +67,7 @@ void FormCfgZex::crossOffAdded(const QSet<int> &locIds)
     // A reload may have met these signals first, and it links tags without writing to them.
     std::for_each(arrived, waiting.end(), fillMissingKeys);
     waiting.erase(arrived, waiting.end());
+    m_batch.timeBegAddTags = std::time(nullptr);
     onTimerAddToBDEvent();
 }
 

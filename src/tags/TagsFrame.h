@@ -100,8 +100,8 @@ private:
     void ExecZexActions();
     void addFromTagTree();
     std::optional<TargetRtu> AddUnitToZex(cfgObject unit);
-    void startPreparing(const char *place);
-    void stopIfNothingQueued(const char *place);
+    void beginAction(const char *place);
+    void endAction(const char *place);
     void sendBatch(const QList<int> &locIds, const char *startLog);
 
     // TagsFrameAddingTags.cpp

@@ -15,10 +15,10 @@ void TagsFrame::ExecZexActions()
     if (holdsFocus(tV_units)) {
         ExecUnitToZex();
     } else if (holdsFocus(tV_tags)) {
-        startPreparing(place);
+        beginAction(place);
         addFromTagTree();
+        endAction(place);
     }
-    stopIfNothingQueued(place);
     emit TextToStatusBar("Добавление элемента в базу Zex");
 }
 
@@ -65,7 +65,7 @@ void TagsFrame::ExecUnitToZex()
     frame->update();
 
     if (accepted) {
-        startPreparing(place);
+        beginAction(place);
         for (cfgObject unit : qAsConst(units)) {
             host::log(place, "Устройство %s", GetTitle(unit).trimmed());
             std::optional<TargetRtu> rtu =
@@ -77,7 +77,7 @@ void TagsFrame::ExecUnitToZex()
                     AddFolgTagsToZex(CheckNeedTypesMeas(folder.get()), *rtu, rowText(folder->Ob));
             }
         }
-        stopIfNothingQueued(place);
+        endAction(place);
     }
     pSelectTags->Clear();
 }
@@ -87,13 +87,17 @@ std::optional<TagsFrame::TargetRtu> TagsFrame::AddUnitToZex(cfgObject unit)
     std::optional<QString> name = GetRTUName(unit);
     if (name && name->isEmpty()) {
         const QString text = QInputDialog::getText(frame, "Ввод текста", "Введите название RTU:");
-        name = !text.isEmpty() && setUnitName(unit, text) ? GetRTUName(unit) : std::nullopt;
+        if (text.isEmpty())
+            return std::nullopt;
+        name = setUnitName(unit, text) ? GetRTUName(unit) : std::nullopt;
     }
+    m_batch.someUnsent |= unit && !name;
     return name ? std::optional(TargetRtu{*name}) : std::nullopt;
 }
 
-void TagsFrame::startPreparing(const char *place)
+void TagsFrame::beginAction(const char *place)
 {
+    m_batch.actionRuns = true;
     if (m_batch.m_timerAddToBD.isActive())
         return;
     m_batch.countAddTags = 0;
@@ -103,9 +107,11 @@ void TagsFrame::startPreparing(const char *place)
     host::log(place, "Послан сигнал на запуск таймера");
 }
 
-void TagsFrame::stopIfNothingQueued(const char *place)
+void TagsFrame::endAction(const char *place)
 {
-    if (!m_batch.m_timerAddToBD.isActive() || m_batch.countAddTags != 0)
+    m_batch.actionRuns = false;
+    m_batch.timeBegAddTags = std::time(nullptr);
+    if (m_batch.countAddTags != 0)
         return;
     emit TimerAddToBD_stop();
     host::log(place, "Послан сигнал на останов таймера");

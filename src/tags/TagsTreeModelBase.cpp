@@ -2,6 +2,7 @@
 
 #include "tags/HostObjects.h"
 #include "tags/TagLinker.h"
+#include "tags/TagTrees.h"
 #include "telemetry/LinkRegistry.h"
 #include "telemetry/NotificationGuard.h"
 
@@ -61,8 +62,13 @@ myTag *TagsTreeModelBase::targetFolder(const QModelIndex &index) const
 void TagsTreeModelBase::AddNode(const QModelIndex &index, bool folder)
 {
     myTag *parent = targetFolder(index);
-    if (cfgObject created = parent ? CreateTag(parent->Ob, folder) : nullptr)
-        ActIndex = indexOf(appendNode(parent, std::make_unique<myTag>(created)));
+    cfgObject created = parent ? CreateTag(parent->Ob, folder) : nullptr;
+    if (!created)
+        return;
+    myTag *node = appendNode(parent, std::make_unique<myTag>(created));
+    // The host may have given it an id.
+    CheckLinkedZex(node, true);
+    ActIndex = indexOf(node);
 }
 
 bool TagsTreeModelBase::dropMimeData(const QMimeData *data, Qt::DropAction action, int, int,

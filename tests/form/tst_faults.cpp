@@ -4,6 +4,7 @@
 #include "client/VumZexControl.h"
 #include "support/Window.h"
 #include "tags/NciCfgTag.h"
+#include "telemetry/TelemetrCfg.h"
 
 #include <QTest>
 
@@ -29,6 +30,13 @@ struct Scene : Window
         newUnit = host.addUnit("Фидер");
         addTag(newUnit, {21, tagTypeDouble, "Ток"});
         addTag(newUnit, {22, tagTypeBoolean, "Выключатель"});
+        otherNewUnit = host.addUnit("Шины");
+        folder = host.addFolder(host.rootFolder(otherNewUnit), "Папка");
+        host.addTag(folder, {31, tagTypeDouble, "Напряжение"});
+        user.duringEach([this] {
+            tick();
+            progressTick();
+        });
     }
 
     /// With the server's random keys masked.
@@ -53,7 +61,7 @@ struct Scene : Window
             .split(',');
     }
 
-    cfgObject unit, newUnit, linked, loose, blank;
+    cfgObject unit, newUnit, otherNewUnit, folder, linked, loose, blank;
 };
 
 struct Operation
@@ -92,6 +100,11 @@ void selectLinked(Scene &s)
     s.selectSignals({"s1"});
 }
 
+void deleteSelected(Scene &s)
+{
+    s.frame()->actDelCfgOb->trigger();
+}
+
 const Operation kOperations[] = {
     {"link", false, selectLooseAndSignal, [](Scene &s) { s->actLink->trigger(); }},
     {"drop on a folder", false, selectLooseAndSignal,
@@ -121,6 +134,14 @@ const Operation kOperations[] = {
      }},
     {"add to the database", true, [](Scene &s) { s.selectTags({s.host.rootFolder(s.newUnit)}); },
      [](Scene &s) { s.frame()->actAddToZex->trigger(); }},
+    {"add units", true,
+     [](Scene &s) {
+         s.selectUnits({s.newUnit, s.otherNewUnit});
+     },
+     [](Scene &s) { s.frame()->actAddToZex->trigger(); }},
+    {"delete a tag", false, [](Scene &s) { s.selectTags({s.linked}); }, deleteSelected},
+    {"delete a folder", false, [](Scene &s) { s.selectTags({s.folder}); }, deleteSelected},
+    {"delete a unit", false, [](Scene &s) { s.selectUnits({s.unit}); }, deleteSelected},
     {"names to tags", false, selectLinked, [](Scene &s) { s->actSynchronNames->trigger(); }},
     {"names to the server", true, selectLinked,
      [](Scene &s) {
@@ -131,6 +152,38 @@ const Operation kOperations[] = {
     {"ids by keys", false, selectLinked, [](Scene &s) { s->actSynchronTagId->trigger(); }},
     {"keys by ids", false, selectLinked, [](Scene &s) { s->actSynchronMrid->trigger(); }},
 };
+
+/// Runs an action when an object gets a child. A view's drag is one, and off screen it ends at
+/// once.
+class OnChildAdded : public QObject
+{
+public:
+    OnChildAdded(QObject *parent, std::function<void()> action) : m_action(std::move(action))
+    {
+        parent->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void dragWithTheMouse(QAbstractItemView *view)
+{
+    QPoint point = view->visualRect(view->currentIndex()).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, point);
+    for (int step = 0; step < 2; ++step) {
+        point.rx() += 2 * QApplication::startDragDistance();
+        QMouseEvent move(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &move);
+    }
+}
 
 /// Host refusals come first; the others are zexcontrol's faults.
 constexpr int kHostRefuses = -1;
@@ -231,7 +284,8 @@ private slots:
                      .isEmpty()) {
                 const bool all = now.tags == done.tags && now.server == done.server;
                 const bool some = now.tags != before.tags || now.server != before.server;
-                QVERIFY2(now.seen == done.seen ? all : some, where + "false success");
+                const bool mayLeaveOut = fault == kHostRefuses && now.seen != done.seen;
+                QVERIFY2(mayLeaveOut ? some : all, where + "false success");
             }
 
             // Trying again, at once or after the session is back, completes it and doubles nothing.
@@ -244,6 +298,60 @@ private slots:
             }
         }
         QVERIFY(n > 1);
+    }
+
+    void aSignalOutlivesTheQuestionAboutIt_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("dialogsBefore"); // those that hold no signal yet
+        const auto row = [](const char *name, const char *key, int dialogsBefore) {
+            QTest::newRow(name) << QByteArray(name) << key << dialogsBefore;
+        };
+        row("link", "s2", 0);
+        row("drop on a folder", "s2", 0);
+        row("create tags", "s2", 0);
+        row("drag", "s2", 0);
+        row("names to tags", "s1", 1);
+        row("names to the server", "s1", 1);
+        row("keys", "s1", 1);
+        row("ids by keys", "s3", 1);
+        row("keys by ids", "s2", 1);
+    }
+
+    void aSignalOutlivesTheQuestionAboutIt()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, key);
+        QFETCH(int, dialogsBefore);
+        Scene s;
+        // With another name than its RTU's, every link is asked about.
+        s.host.set(s.unit, "name", "Другое");
+        QVERIFY(s.open());
+        bool outlived = false;
+        const auto deleteAndTick = [&] {
+            if (dialogsBefore-- != 0)
+                return;
+            s.remove(key);
+            s.tick();
+            outlived = pCfgTele->findSignal(key);
+        };
+        s.user.duringEach(deleteAndTick);
+
+        if (name == "drag") {
+            s.selectSignals({key});
+            const OnChildAdded duringTheDrag(s->GetTVSignal(), deleteAndTick);
+            dragWithTheMouse(s->GetTVSignal());
+        } else {
+            const Operation &op = *std::find_if(std::begin(kOperations), std::end(kOperations),
+                                                [&](const auto &o) { return o.name == name; });
+            op.select(s);
+            op.run(s);
+        }
+        QVERIFY(outlived);
+        s.tick();
+        QVERIFY(!pCfgTele->findSignal(key));
+        QCOMPARE(s.linkProblem(), QString());
     }
 
     void anRtuWhoseReplyWasLateIsNotWrittenAgain()

@@ -54,7 +54,10 @@ bool User::eventFilter(QObject *watched, QEvent *event)
         reaction = std::move(m_reactions.front());
         m_reactions.pop_front();
     }
-    QMetaObject::invokeMethod(
-        dialog, [=] { reaction(dialog); }, Qt::QueuedConnection);
+    const auto react = [=, meanwhile = m_meanwhile] {
+        meanwhile();
+        reaction(dialog);
+    };
+    QMetaObject::invokeMethod(dialog, react, Qt::QueuedConnection);
     return false;
 }

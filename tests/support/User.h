@@ -19,6 +19,8 @@ public:
     void next(Reaction reaction) { m_reactions.push_back(std::move(reaction)); }
     /// Runs `meanwhile` with the next one open, and then agrees.
     void nextAfter(std::function<void()> meanwhile);
+    /// Runs with each one open, ahead of its reaction.
+    void duringEach(std::function<void()> meanwhile) { m_meanwhile = std::move(meanwhile); }
     static void agree(QDialog *dialog);
     static void decline(QDialog *dialog);
 
@@ -30,5 +32,6 @@ protected:
 
 private:
     std::deque<Reaction> m_reactions;
+    std::function<void()> m_meanwhile = [] {};
     QStringList m_seen;
 };

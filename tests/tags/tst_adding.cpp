@@ -293,19 +293,106 @@ private slots:
         QCOMPARE(w->m_progressAddToBD->value(), 0);
     }
 
-    void aRefusedRtuSpoilsTheSuccessOfTheOthers()
+    void theResultWaitsForTheLastQuestion_data()
+    {
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<bool>("slowly");
+        QTest::addColumn<QString>("result");
+        for (const bool slowly : {false, true}) {
+            const auto row = [&](const char *name, const QStringList &units, const char *result) {
+                QTest::addRow("%s%s", name, slowly ? ", slowly" : "") << units << slowly << result;
+            };
+            row("all added", {"Ввод", "Фидер"}, kAdded);
+            row("last refused", {"Ввод", "Отказ"}, kNotAllAdded);
+            row("first refused", {"Отказ", "Ввод"}, kNotAllAdded);
+            row("only one refused", {"Отказ"}, kNotAllAdded);
+        }
+    }
+
+    void theResultWaitsForTheLastQuestion()
+    {
+        QFETCH(QStringList, units);
+        QFETCH(bool, slowly);
+        QFETCH(QString, result);
+        Window &w = *m_window;
+        QList<cfgObject> chosen;
+        for (const QString &name : units) {
+            chosen.append(name == "Ввод" ? m_unit : w.host.addUnit(name));
+            w.addTag(chosen.last(), {chosen.size(), tagTypeDouble});
+        }
+        w.sql("CREATE TRIGGER no BEFORE INSERT ON IdentifiedObject WHEN NEW.name_ = 'Отказ'"
+              " BEGIN SELECT RAISE(FAIL, 'no'); END");
+        QVERIFY(w.open());
+        w.user.duringEach([&] {
+            w.tick();
+            w.progressTick();
+            if (slowly)
+                letAMinutePass();
+        });
+        w.selectUnits(chosen);
+        w.frame()->actAddToZex->trigger();
+        w.tick();
+        w.progressTick();
+        QCOMPARE(w.user.takeSeen().mid(1 + units.size()), QStringList{result});
+    }
+
+    void aUnitThatCannotBeNamedSpoilsTheSuccess()
     {
         Window &w = *m_window;
-        cfgObject other = w.host.addUnit("Фидер");
-        w.addRtu("r", "Ввод");
-        w.addTag(m_unit, {1, tagTypeDouble});
-        w.addTag(other, {2, tagTypeDouble});
-        w.sql("CREATE TRIGGER no BEFORE INSERT ON RemoteUnit BEGIN SELECT RAISE(FAIL, 'no'); END");
+        cfgObject nameless = w.host.addUnit("");
+        w.addTag(nameless, {1, tagTypeDouble});
+        w.addTag(m_unit, {2, tagTypeDouble});
         QVERIFY(w.open());
-        w.selectUnits({m_unit, other});
+        w.selectUnits({nameless, m_unit});
+        w.host.refuse(standin::Call::CfgPropSetByName, "name");
+        w.user.next(User::agree);
+        w.user.next(enter("Новое"));
         w.frame()->actAddToZex->trigger();
         w.tick();
         QCOMPARE(w.user.takeSeen().last(), QString(kNotAllAdded));
+    }
+
+    void everyArrivalStartsTheMinuteAgain()
+    {
+        Window &w = *m_window;
+        w.addRtu("r", "Ввод");
+        for (int tagid = 1; tagid <= 3; ++tagid)
+            w.addTag(m_unit, {tagid, tagTypeDouble});
+        QVERIFY(w.open());
+        // The block is not carried out, so that the test can let the signals come one by one.
+        zexcontrol::supplyReply("SQL_UPDATE", 1);
+        addRootFolder();
+        for (int locId = 1; locId <= 3; ++locId) {
+            w->m_batch.timeBegAddTags -= 40;
+            w.progressTick();
+            w.addSignal(QString::number(locId), typeAnalog, locId, "Ток", "r");
+            w.tick();
+        }
+        QCOMPARE(w.user.takeSeen(), QStringList{kAdded});
+    }
+
+    void aNewTagWithAnIdFromTheHostLinks()
+    {
+        Window &w = *m_window;
+        w.addRtu("r", "Ввод");
+        w.addSignal("d", typeDiscrete, 1, "Есть", "r");
+        static const auto create = w.host.table()->CfgObjCreate;
+        w.host.table()->CfgObjCreate = [](cfgObject parent, Kind kind, int n,
+                                          const char *protocol) {
+            cfgObject tag = create(parent, kind, n, protocol);
+            host::setProperty(tag, "tagid", host::childCount(parent, kind));
+            return tag;
+        };
+        QVERIFY(w.open());
+        w.selectFamily(Kind::controlpass);
+        w.frame()->actCreateTag->trigger();
+        w.frame()->actCreateTag->trigger();
+        QCOMPARE(hashLinkKyx.keys(), QList{1});
+
+        cfgObject second = w.host.tags(m_unit).last();
+        add({second});
+        w.tick();
+        QVERIFY(isTagLinked(second));
     }
 
     void noSignalGoesUnderAnRtuThatWasDeletedMeanwhile()
