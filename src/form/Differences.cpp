@@ -11,25 +11,14 @@
 #include "telemetry/TelemetrCfg.h"
 #include "util/ConvertStr.h"
 #include "util/HostAccess.h"
+#include "util/cfgJub.h"
 
 #include <QSet>
 
 namespace {
 
 constexpr char kAssignPlace[] = "AssignPropLinkTag";
-
-/// The server takes one byte for each character, and "?" for those that it does not have.
-QString asServerName(const QString &text)
-{
-    return GetRusQStr(toServerText(text).left(kMaxNameBytes).constData()).trimmed();
-}
-
-/// What is lost in copying a name from one side to the other is no difference.
-bool isSameName(const QString &tagText, const QString &signalName)
-{
-    return tagText == signalName || tagText == cutToBytes(signalName).trimmed()
-           || signalName == asServerName(tagText);
-}
+constexpr char kAssignUnlinkedPlace[] = "AssignPropNoLinkTag";
 
 bool namesDiffer(linkNodes &link, SynchronDirection direction)
 {
@@ -42,7 +31,7 @@ bool namesDiffer(linkNodes &link, SynchronDirection direction)
     const QString caption = read.value_or(QString());
     if (caption.isEmpty())
         host::log(kSynchronPlace, "наименование тега %d пусто: %s", link.locId, caption);
-    if (isSameName(caption.trimmed(), link.QStrName.trimmed()))
+    if (isSameName(caption, link.QStrName))
         return false;
     link.QStrTagText = caption;
     return true;
@@ -57,7 +46,8 @@ bool prepareRename(const linkNodes &link)
     }
     host::log(kAssignPlace, "Замена сигнала %s на тег %s, locId=%d", link.QStrName,
               link.QStrTagText, link.locId);
-    return UpdRecIdentifiedObject(signal->key, {}, asServerName(link.QStrTagText.trimmed()));
+    return UpdRecIdentifiedObject(signal->key, {},
+                                  asServerName(link.QStrTagText.trimmed()).trimmed());
 }
 
 bool writeToTag(const linkNodes &link, LinkField field)
@@ -84,18 +74,34 @@ std::optional<ListedSignal> matchOf(int tagid, const QString &mrid, bool byTagId
     return holder && holder->key == mrid ? holder : std::nullopt;
 }
 
-bool assignTagid(const NolinkNodes &match, bool withType)
+int assignTagids(const QList<const NolinkNodes *> &matches, bool withType)
 {
-    // Command tags are Boolean, whatever their key names.
-    const bool setsType = withType && !isCommandKind(host::kind(match.pObj));
-    const KeyWrite result = setsType ? setTagidAndType(match.pObj, match.locId,
-                                                       GetCfgPropTypeByClassSign(match.QStrClass))
-                                     : SetTagid(match.pObj, match.locId);
-    if (result != KeyWrite::Done)
-        return false;
-    UpdateTagidKyx(match.pObj, match.locId, match.tagId);
-    CheckLinkedKyx(match.locId);
-    return true;
+    std::vector<TagidMove> moves;
+    for (const NolinkNodes *match : matches) {
+        moves.push_back({match->pObj, match->locId, std::nullopt});
+        // Command tags are Boolean, whatever their key names.
+        if (withType && !isCommandKind(host::kind(match->pObj)))
+            moves.back().tagType = GetCfgPropTypeByClassSign(match->QStrClass);
+    }
+    moveTagids(moves);
+
+    QList<int> taken;
+    for (const TagidMove &move : moves) {
+        if (move.result == KeyWrite::Done) {
+            UpdateTagidKyx(move.tag, move.tagid, indexedTagId(move.tag));
+            taken.append(move.tagid);
+            continue;
+        }
+        // The host may have refused the undoing as well.
+        FillGeneralStructLinks(move.tag);
+        host::log(kAssignUnlinkedPlace, "Тег %s устройства %s не получил tagid=%d: %s",
+                  GetTitle(move.tag), host::text(host::unitOf(move.tag), "name"), move.tagid,
+                  move.result == KeyWrite::Duplicate ? "дублирование ключевого поля"
+                                                     : "запись отклонена");
+    }
+    // Only now, or a tag that still stood under its old id would be linked by that.
+    std::for_each(taken.cbegin(), taken.cend(), CheckLinkedKyx);
+    return taken.size();
 }
 
 } // namespace
@@ -178,14 +184,20 @@ std::vector<NolinkNodes> matchUnlinkedTags(bool byTagId)
 
 int AssignPropNoLinkTag(const QList<NolinkNodes *> &list, bool byTagId, bool withType)
 {
+    QList<const NolinkNodes *> ticked;
+    for (NolinkNodes *match : list) {
+        if (std::exchange(match->isChecked, false))
+            ticked.append(match);
+    }
+
     const LinkBatch batch;
     int count = 0;
-    for (NolinkNodes *match : list) {
-        if (!std::exchange(match->isChecked, false))
-            continue;
-        count += byTagId ? SetKeyLinkToMridTag(match->pObj, match->KeyLinkMeas.trimmed())
-                         : assignTagid(*match, withType);
+    if (byTagId) {
+        for (const NolinkNodes *match : qAsConst(ticked))
+            count += SetKeyLinkToMridTag(match->pObj, match->KeyLinkMeas.trimmed());
+    } else {
+        count = assignTagids(ticked, withType);
     }
-    host::log("AssignPropNoLinkTag", "Произведено %d замен.", count);
+    host::log(kAssignUnlinkedPlace, "Произведено %d замен.", count);
     return count;
 }

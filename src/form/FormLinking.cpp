@@ -93,7 +93,7 @@ bool FormCfgZex::askOnLink(myTag *&tag, myQNode *&node)
 
 bool FormCfgZex::askOnLinkDifUnit(const QString &unitName, const QString &rtuName)
 {
-    return unitName == cutToBytes(rtuName)
+    return unitName == cutToBytes(rtuName) || asServerName(unitName) == rtuName
            || askYesNo(kLinkQuestionTitle,
                        "Устройство вв-выв " + unitName + " создаваемого тега и RTU " + rtuName
                            + " связываемого сигнала отличаются. Продолжать?",

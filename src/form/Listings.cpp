@@ -48,9 +48,7 @@ Listing listRtuMismatches()
                     "locId,Имя сигнала | RTU Zex | Имя устройства в сервере вв-выв"};
     for (const linkNodes *link : hashLinkKyx) {
         const QString unitName = unitNameOf(link->pObj);
-        // A unit that was made for an RTU has as much of its name as fits.
-        if (unitName.trimmed() == link->QStrNameRTU.trimmed()
-            || unitName == cutToBytes(link->QStrNameRTU))
+        if (isSameName(unitName, link->QStrNameRTU))
             continue;
         const QString text = formatText(" %d, %s | %s | %s", link->locId, link->QStrName,
                                         link->QStrNameRTU, unitName);

@@ -49,6 +49,44 @@ KeyWrite renameUnit(cfgObject unit, const QString &name)
     return finish(rollback, isNew ? checkKey(unit, true) : KeyWrite::Done);
 }
 
+void moveTagids(std::vector<TagidMove> &moves)
+{
+    std::vector<std::unique_ptr<PropertyRollback>> rollbacks;
+    QMultiHash<int, int> movesByNewId;
+    QList<int> untested;
+    for (TagidMove &move : moves) {
+        const int i = int(rollbacks.size());
+        auto &rollback = rollbacks.emplace_back(
+            move.tagType ? new PropertyRollback(move.tag, {"tagid", "tagtype"})
+                         : new PropertyRollback(move.tag, {"tagid"}));
+        rollback->orElse("tagid", indexedTagId(move.tag));
+        if (host::setProperty(move.tag, "tagid", move.tagid)
+            && (!move.tagType || host::setProperty(move.tag, "tagtype", *move.tagType))) {
+            movesByNewId.insert(move.tagid, i);
+            untested.append(i);
+        } else {
+            move.result = KeyWrite::Refused;
+            rollback.reset();
+        }
+    }
+
+    // From the end, so that of two tags that want one id the first gets it.
+    while (!untested.isEmpty()) {
+        const int i = untested.takeLast();
+        TagidMove &move = moves.at(i);
+        if (move.result != KeyWrite::Done || !host::hasDuplicateKey(move.tag))
+            continue;
+        move.result = KeyWrite::Duplicate;
+        rollbacks.at(i).reset();
+        // It is back on its old id, which another tag may have taken.
+        untested += movesByNewId.values(indexedTagId(move.tag));
+    }
+    for (const auto &rollback : rollbacks) {
+        if (rollback)
+            rollback->commit();
+    }
+}
+
 KeyWrite writeLink(cfgObject tag, const tMeas &signal, const QString &caption)
 {
     PropertyRollback rollback(tag, {"tagid", "tagtype", "mrid", "caption"});

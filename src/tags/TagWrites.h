@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct tMeas;
 
@@ -17,6 +18,18 @@ KeyWrite SetTagid(cfgObject tag, int tagid);
 /// Writes "tagid" and "tagtype" together.
 KeyWrite setTagidAndType(cfgObject tag, int tagid, int tagType);
 KeyWrite renameUnit(cfgObject unit, const QString &name);
+
+struct TagidMove
+{
+    cfgObject tag;
+    int tagid;
+    /// Nothing leaves the type as it is.
+    std::optional<int> tagType;
+    KeyWrite result = KeyWrite::Done;
+};
+/// Tests the keys only when all ids are written, so that tags may take each other's ids. A tag that
+/// cannot have its new id keeps the old one. The link registry is not told.
+void moveTagids(std::vector<TagidMove> &moves);
 
 /// Writes "tagid", "tagtype", "mrid" and "caption". The link registry is not told.
 KeyWrite writeLink(cfgObject tag, const tMeas &signal, const QString &caption);

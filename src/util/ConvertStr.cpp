@@ -77,6 +77,24 @@ QString cutToBytes(const QString &text, int maxBytes)
     return QString::fromUtf8(bytes.constData(), end);
 }
 
+QString asServerName(const QString &text)
+{
+    return GetRusQStr(toServerText(text).left(kMaxNameBytes).constData());
+}
+
+bool isSameName(const QString &hostName, const QString &serverName)
+{
+    const QString ours = hostName.trimmed();
+    const QString theirs = serverName.trimmed();
+    const auto isStoredAs = [&](const QString &sent) {
+        return asServerName(sent).trimmed() == theirs;
+    };
+    const QString cut = cutToBytes(hostName);
+    return ours == theirs || ours == cutToBytes(theirs).trimmed()
+           || ours == cutToBytes(serverName).trimmed() || isStoredAs(ours)
+           || (cut != hostName && isStoredAs(cut));
+}
+
 std::string QStr2StdStr(const QString &text)
 {
     return QStr2Char(text).toStdString();

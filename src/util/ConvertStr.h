@@ -20,6 +20,11 @@ QByteArray CharFromUtf8ToASCII(const char *src, size_t len);
 /// The longest run of whole characters that takes at most `maxBytes` in UTF-8.
 QString cutToBytes(const QString &text, int maxBytes = kMaxNameBytes);
 
+/// The name as the server keeps it: one byte for each character, "?" for those that it lacks.
+QString asServerName(const QString &text);
+/// Blanks at the ends, and what is lost in copying a name to the other side, are no difference.
+bool isSameName(const QString &hostName, const QString &serverName);
+
 /// Fills a fixed UTF-8 field, cutting between characters and padding with NULs.
 template <size_t Size>
 void copyToField(char (&field)[Size], const QString &text)

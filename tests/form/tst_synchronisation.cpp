@@ -1,4 +1,5 @@
 #include "client/VumZexControl.h"
+#include "form/Listings.h"
 #include "support/Window.h"
 #include "telemetry/LinkRegistry.h"
 
@@ -191,6 +192,29 @@ private slots:
         QCOMPARE(run(w->actSynchronNames, User::agree), QString(kNoNames));
     }
 
+    void whatWasJustMadeFromANameDoesNotDifferFromIt()
+    {
+        Window &w = *m_window;
+        const QString name = "м³ " + QString(130, QChar(u'я'));
+        cfgObject unit = w.host.addUnit(name);
+        cfgObject tag = w.addTag(unit, {50, tagTypeDouble, name});
+        cfgObject second = w.addTag(unit, {0, tagTypeDouble}, Kind::pass);
+        QVERIFY(w.open());
+        const int mismatches = listRtuMismatches().lines.size();
+        w.selectTags({tag});
+        w.frame()->actAddToZex->trigger();
+        w.tick();
+        QVERIFY(isTagLinked(tag));
+        QCOMPARE(listRtuMismatches().lines.size(), mismatches);
+        QCOMPARE(run(w->actSynchronNames, choose(kToTags, 0)), QString(kNoNames));
+
+        w.selectTags({second});
+        w.selectSignals({w.host.text(tag, "mrid")});
+        w->actLink->trigger();
+        QVERIFY(isTagLinked(second));
+        QCOMPARE(w.user.takeSeen(), QStringList());
+    }
+
     void aFailedUpdateCountsNothing()
     {
         Window &w = *m_window;
@@ -252,6 +276,48 @@ private slots:
         QCOMPARE(w.tagState(retyped), QString("1|3||s1"));
         QCOMPARE(w.tagState(unticked), QString("71|3||s3"));
         QCOMPARE(w.tagState(duplicate), QString("72|2||s1"));
+    }
+
+    void idsMoveTogether_data()
+    {
+        using Ids = QList<int>;
+        QTest::addColumn<Ids>("ids");
+        QTest::addColumn<Ids>("locIds"); // of their signals; 0 for a tag without one
+        QTest::addColumn<Ids>("expected");
+        QTest::addColumn<int>("refused");
+        const Ids ids{11, 12, 13, 14};
+        const Ids shifted{12, 13, 14, 15};
+        QTest::newRow("shifted") << ids << shifted << shifted << 0;
+        QTest::newRow("swapped") << Ids{11, 12} << Ids{12, 11} << Ids{12, 11} << 0;
+        QTest::newRow("a chain that is blocked at its end")
+            << ids + Ids{21} << Ids{12, 13, 14, 0, 22} << ids + Ids{22} << 3;
+    }
+
+    void idsMoveTogether()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(QList<int>, locIds);
+        QFETCH(QList<int>, expected);
+        QFETCH(int, refused);
+        Window &w = *m_window;
+        cfgObject unit = w.host.addUnit("Прочее");
+        for (int i = 0; i < ids.size(); ++i) {
+            const QString key = 'k' + QString::number(i);
+            // Neighbours differ in class, or a tag would be linked with its neighbour's signal.
+            if (locIds[i] != 0)
+                w.addSignal(key, i % 2 ? typeAnalog : typeDiscrete, locIds[i], key, "r1");
+            w.addTag(unit, {ids[i], i % 2 ? tagTypeDouble : tagTypeBoolean, key, key});
+        }
+        QVERIFY(w.open());
+        QCOMPARE(run(w->actSynchronTagId, choose(kToTags, 0, "chBox_synhTypes")),
+                 QString("Произведено %1 замен.").arg(ids.size() - locIds.count(0) - refused));
+        const QStringList log = w.host.logTexts("AssignPropNoLinkTag");
+        for (int i = 0; i < ids.size(); ++i) {
+            const QString key = 'k' + QString::number(i);
+            QCOMPARE(w.tagState(w.host.tags(unit).at(i)),
+                     formatText("%d|%d|%s|%s", expected[i], i % 2 ? 3 : 1, key, key));
+            QCOMPARE(log.filter(key).size(), int(locIds[i] != 0 && locIds[i] != expected[i]));
+        }
     }
 
     void unlinkedTagsGetTheKeyThatTheirIdNames()
