@@ -9,10 +9,19 @@
 #include "telemetry/LinkRegistry.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+namespace {
+
+/// For the title bar and the borders, whose size is not known before the window is shown.
+constexpr QSize kFrameAllowance(20, 60);
+
+} // namespace
 
 FormCfgZex::FormCfgZex(QWidget *parent)
     : QDialog(parent),
@@ -69,15 +78,22 @@ void FormCfgZex::layOut()
     splitter_frm->addWidget(m_tagsFrame->frame);
     splitter_frm->addWidget(tabWidget_conf);
 
+    // Only in a main window can a tool bar unfold to show the widgets that overflow it.
+    auto *workArea = new QMainWindow(this);
+    workArea->setWindowFlags(Qt::Widget);
+    workArea->setContextMenuPolicy(Qt::NoContextMenu);
+    workArea->addToolBar(toolBar);
+    workArea->setCentralWidget(splitter_frm);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(1);
     layout->setContentsMargins(5, 0, 5, 0);
     layout->setMenuBar(menubar);
-    layout->addWidget(toolBar);
-    layout->addWidget(splitter_frm, 1);
+    layout->addWidget(workArea, 1);
     layout->addWidget(makeStatusBar());
 
-    // Proportions, until the settings say otherwise.
+    // Size and proportions, until the settings say otherwise.
+    resize(size().boundedTo(screen()->availableSize() - kFrameAllowance));
     splitter_frm->setSizes({4600, 5400});
     splitter->setSizes({3900, 6100});
     m_tagsFrame->splitter_2->setSizes({7300, 2700});

@@ -65,8 +65,7 @@ void FormCfgZex::CreateMenu()
 
 void FormCfgZex::FillToolBar()
 {
-    // Outside a main window a tool bar cannot show the widgets that overflow it.
-    toolBar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    toolBar->setMovable(false);
     toolBar->setIconSize({16, 16});
     for (QToolButton *button : {TBut_Info, TBut_Synchron})
         button->setIconSize(toolBar->iconSize());

@@ -46,6 +46,9 @@ private slots:
         w.addTag(unit, {2, 0, "Насос (10"});
         w.host.addTag(w.host.addFolder(w.host.rootFolder(unit), "F"), {3, 0, "насос (1."});
         QVERIFY(w.open());
+        // Wide enough for the find field to stand on the tool bar rather than in its overflow.
+        w->resize(1500, 900);
+        QCoreApplication::processEvents();
         w.selectRtus({"r1"});
         w->tabWidget_sign->setCurrentIndex(signalClassByCode(typeAnalog)->tab);
     }

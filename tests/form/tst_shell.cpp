@@ -3,8 +3,10 @@
 #include "support/Window.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QToolBar>
 
 class ShellTest : public QObject
 {
@@ -151,6 +153,22 @@ private slots:
         QCOMPARE(w->tV_analog->columnWidth(0), 123);
         QCOMPARE(w->tV_accum->columnWidth(0), 400);
         QVERIFY(w->splitter->sizes().first() > 0);
+    }
+
+    void aSmallScreenHoldsTheWindowAndAllItsTools()
+    {
+        Window &w = *m_window;
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+
+        QVERIFY(openWith("[FORM]\nWidth=640\nHeight=480\n"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->size(), QSize(640, 480));
+        w->toolBar->findChild<QToolButton *>("qt_toolbar_ext_button")->click();
+        for (QAction *action : w->toolBar->actions()) {
+            const QWidget *tool = w->toolBar->widgetForAction(action);
+            QTRY_VERIFY2(action->isSeparator() || !tool->visibleRegion().isEmpty(),
+                         qUtf8Printable(action->text() + tool->objectName()));
+        }
     }
 
     void withoutAFormGroupNothingIsRead()
