@@ -149,11 +149,20 @@ void FormCfgZex::connectTagsFrame()
 void FormCfgZex::setVisible(bool visible)
 {
     // Losing the focus commits what the user was typing, while its object is still at hand.
-    if (!visible && focusWidget())
+    // A refusal is queued, and must be shown before the host takes over.
+    if (!visible && focusWidget()) {
         focusWidget()->clearFocus();
+        QCoreApplication::sendPostedEvents(m_tagsFrame, QEvent::MetaCall);
+    }
     QDialog::setVisible(visible);
     if (!visible)
         releaseHostObjects();
+}
+
+void FormCfgZex::reject()
+{
+    const QSignalBlocker abandoned(m_tagsFrame->le_SelUnit);
+    QDialog::reject();
 }
 
 void FormCfgZex::releaseHostObjects()

@@ -41,6 +41,8 @@ public:
 
     /// Once hidden, the window holds no host object: the host may delete any until the next call.
     void setVisible(bool visible) override;
+    /// Escape drops what is being typed into the unit field.
+    void reject() override;
 
     /// Builds the RTU tree of the loaded configuration and makes its first row current.
     void showTelemetry();

@@ -23,16 +23,25 @@ bool TagsFrame::setUnitName(cfgObject unit, const QString &name)
 {
     const KeyWrite result = renameUnit(unit, name);
     refreshUnit(unit);
-    if (result == KeyWrite::Duplicate)
-        emit ShowError(errDuplicateKey, name);
+    if (result == KeyWrite::Duplicate) {
+        // Queued: a box that opens while a menu is taking the focus leaves the menu's loop running.
+        const auto report = [this, name] { emit ShowError(errDuplicateKey, name); };
+        QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+    }
     return result == KeyWrite::Done;
 }
 
 void TagsFrame::refreshUnit(cfgObject unit)
 {
-    // A directory's check mark is made of those of its units.
-    if (UserUnit *node = m_model_units->nodeOf(unit))
-        m_model_units->updateRows({node, node->parent()});
+    const auto refreshRow = [this, unit] {
+        // A directory's check mark is made of those of its units.
+        if (UserUnit *node = m_model_units->nodeOf(unit))
+            m_model_units->updateRows({node, node->parent()});
+    };
+    // A click on the list ends an edit before it arrives, and must find the rows where they were.
+    QMetaObject::invokeMethod(this, refreshRow,
+                              tV_units->hasFocus() ? Qt::QueuedConnection : Qt::DirectConnection);
+    m_model_prop->reloadValues();
     emit UpdateLe_SelUnit(ShowCurrentUnit);
 }
 

@@ -2,6 +2,7 @@
 #include "tags/NciCfgTag.h"
 #include "tags/UnitIndex.h"
 
+#include <QMenu>
 #include <QTest>
 
 using Kind = TCfgObjectType;
@@ -59,6 +60,7 @@ private slots:
 
         // The mark is a property too, and the directory has to be painted anew for it.
         w.selectUnits({near});
+        w.frame()->tV_propTag->setFocus();
         bool directoryAnnounced = false;
         connect(view->model(), &QAbstractItemModel::dataChanged, view,
                 [&](const QModelIndex &first) { directoryAnnounced |= first == directory; });
@@ -220,6 +222,70 @@ private slots:
         typeName(w, "e");
         w->close();
         QCOMPARE(w.host.text(a, "name") + w.host.text(b, "name"), QString("de"));
+    }
+
+    void escapeDropsTheTypedName()
+    {
+        Window w;
+        cfgObject unit = w.host.addUnit("a");
+        QVERIFY(w.open());
+        Window::click(w.frame()->tV_units, w.unitRow(unit));
+        typeName(w, "abandoned");
+        QTest::keyClick(w.frame()->le_SelUnit, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w.host.text(unit, "name"), QString("a"));
+    }
+
+    void theClickThatEndsARenamingHitsItsRow()
+    {
+        for (const bool inField : {true, false}) {
+            Window w;
+            cfgObject a = w.host.addUnit("a", "1");
+            cfgObject b = w.host.addUnit("b", "2");
+            w.host.addUnit("c", "3");
+            QVERIFY(w.open());
+            QTreeView *view = w.frame()->tV_units;
+            Window::click(view, w.unitRow(a));
+            if (inField)
+                typeName(w, "z");
+            else
+                Window::typeProperty(w.frame()->tV_propTag, "name", "z");
+            Window::click(view, w.unitRow(b));
+            QApplication::processEvents();
+            QCOMPARE(w.frame()->currentUnit(), b);
+            QCOMPARE(Window::rows(view), (QStringList{"b, 2", "c, 3", "z, 1"}));
+        }
+    }
+
+    // A box that opens while a menu takes the focus closes the menu, whose loop then never ends.
+    void noBoxOpensFromInsideAChangeOfFocus()
+    {
+        for (const bool inField : {true, false}) {
+            Window w;
+            cfgObject a = w.host.addUnit("a");
+            w.host.addUnit("b");
+            QVERIFY(w.open());
+            const auto typeADuplicate = [&] {
+                Window::click(w.frame()->tV_units, w.unitRow(a));
+                if (inField)
+                    typeName(w, "b");
+                else
+                    Window::typeProperty(w.frame()->tV_propTag, "name", "b");
+            };
+            typeADuplicate();
+            w->menuSynchron->popup({});
+            QCOMPARE(w.user.takeSeen(), QStringList());
+            w->menuSynchron->close();
+            w.frame()->tV_tags->setFocus();
+            QApplication::processEvents();
+            QCOMPARE(w.user.takeSeen().size(), 1);
+
+            // Nor is the box left for the host's event loop.
+            typeADuplicate();
+            w->close();
+            QCOMPARE(w.user.takeSeen().size(), 1);
+            QCOMPARE(w.host.text(a, "name"), QString("a"));
+        }
     }
 };
 
