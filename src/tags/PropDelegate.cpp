@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kIntLimit = std::numeric_limits<int>::max();
+/// An editor that cut its text would seem to have been edited.
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 constexpr int kMinIntRangeLength = 3;
 constexpr double kDoubleLimit = 100'000'000;
 constexpr int kRangeDecimals = 4;
@@ -95,6 +97,7 @@ QWidget *PropDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     }
     case PropEditor::LineEdit: {
         auto *line = new QLineEdit(parent);
+        line->setMaxLength(kAnyLength);
         line->setValidator(makeValidator(*node, line));
         return line;
     }
@@ -104,6 +107,7 @@ QWidget *PropDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         combo->setStyleSheet(
             QString("QComboBox{ background-color: %1 }").arg(kComboBoxColor.name()));
         combo->setEditable(true);
+        combo->lineEdit()->setMaxLength(kAnyLength);
         combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;
     }

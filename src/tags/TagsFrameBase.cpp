@@ -180,8 +180,15 @@ void TagsFrameBase::SetPropModel(cfgObject object)
     if (!object)
         return;
     tV_propTag->expandAll();
+    // The values stretch over the rest. Were the columns wider than the view, opening an editor
+    // would scroll the captions away.
+    const int valueWidth = tV_propTag->header()->minimumSectionSize();
     tV_propTag->resizeColumnToContents(PropTreeModel::CaptionColumn);
-    tV_propTag->resizeColumnToContents(PropTreeModel::ValueColumn);
+    const int captionWidth = tV_propTag->columnWidth(PropTreeModel::CaptionColumn);
+    tV_propTag->setColumnWidth(
+        PropTreeModel::CaptionColumn,
+        std::max(valueWidth, std::min(captionWidth, tV_propTag->viewport()->width() - valueWidth)));
+    tV_propTag->setColumnWidth(PropTreeModel::ValueColumn, valueWidth);
 }
 
 QList<myTag *> TagsFrameBase::selectedTagNodes() const

@@ -19,7 +19,7 @@ QList<cfgObject> fetch(int count, Fill fill)
     if (count <= 0)
         return {};
     std::vector<cfgObject> handles(count);
-    if (fill(handles.data(), count) <= 0)
+    if (fill(handles.data(), count) == 0)
         return {};
     return {handles.begin(), std::find(handles.begin(), handles.end(), nullptr)};
 }

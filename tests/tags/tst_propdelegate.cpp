@@ -98,8 +98,10 @@ private slots:
         f.host.set(f.tag, "deadband", 1.23456789);
         f.host.set(f.tag, "tagtype", 9);
         f.host.set(f.tag, "caption", " two\nlines ");
-        f.model.reloadValues();
-        for (const char *name : {"using", "tagid", "tagtype", "mrid", "caption", "deadband"})
+        f.host.set(f.tag, "mrid", QString(40'000, 'k'));
+        f.add({"choice", "Выбор", QByteArray(40'000, 'c'), "a=А", {}});
+        for (const char *name :
+             {"using", "tagid", "tagtype", "mrid", "caption", "deadband", "choice"})
             QVERIFY2(f.open(name), name);
         f.leave();
         QCOMPARE(f.host.callCount(Call::CfgPropSetByName), 0);

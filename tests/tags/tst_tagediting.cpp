@@ -2,6 +2,7 @@
 #include "tags/NciCfgTag.h"
 #include "telemetry/LinkRegistry.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 using Kind = TCfgObjectType;
@@ -115,6 +116,16 @@ private slots:
         Window::typeProperty(w.frame()->tV_propTag, "tagid", "7");
         w.selectFamily(Kind::pass);
         QCOMPARE(numbers(), QString("21/1 7/0"));
+    }
+
+    void aLongValueDoesNotScrollTheCaptionsAway()
+    {
+        Window &w = *m_window;
+        cfgObject tag = w.addTag(m_unit, {21, tagTypeBoolean, "tag", QString(64, 'a')});
+        QVERIFY(w.open());
+        w.selectTags({tag});
+        Window::typeProperty(w.frame()->tV_propTag, "caption", "x");
+        QCOMPARE(w.frame()->tV_propTag->horizontalScrollBar()->value(), 0);
     }
 
     void numbersAFolderAndLinksWhatFits()

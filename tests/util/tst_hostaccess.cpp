@@ -49,6 +49,15 @@ private slots:
         QCOMPARE(host::children(nullptr, Kind::source), Objects());
     }
 
+    void onlyZeroIsAFailedListing()
+    {
+        static const cfgFormInterface real = *m_host->table();
+        m_host->table()->CfgObjList = [](auto... all) { return -real.CfgObjList(all...); };
+        m_host->table()->CfgObjTagList = [](auto... all) { return -real.CfgObjTagList(all...); };
+        QCOMPARE(host::children(m_root, Kind::source), Objects{m_tag});
+        QCOMPARE(host::unitTags(m_unit, Kind::source), Objects{m_tag});
+    }
+
     void createsNothingWhenRefused()
     {
         for (const Call call : {Call::CfgObjNewNum, Call::CfgObjCreate}) {
