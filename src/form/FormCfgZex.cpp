@@ -92,8 +92,11 @@ void FormCfgZex::layOut()
     layout->addWidget(workArea, 1);
     layout->addWidget(makeStatusBar());
 
-    // Size and proportions, until the settings say otherwise.
-    resize(size().boundedTo(screen()->availableSize() - kFrameAllowance));
+    // Size, place and proportions, until the settings say otherwise. Placed here, as a window
+    // manager may put the frame above the work area when the frame is left to a guess.
+    const QRect area = screen()->availableGeometry();
+    resize(size().boundedTo(area.size() - kFrameAllowance));
+    move(area.topLeft() + QPoint(area.width() - width(), area.height() - height()) / 2);
     splitter_frm->setSizes({4600, 5400});
     splitter->setSizes({3900, 6100});
     m_tagsFrame->splitter_2->setSizes({7300, 2700});
