@@ -40,7 +40,7 @@ private:
     void AddToTreeViewByZEXMessage(tRTU *rtu, const ServerRecord &row);
     void DelFromTreeViewByZEXMessage(tMeas *signal);
     bool changeInPlace(tMeas *signal, const ServerRecord &row);
-    void admitRefused(tRTU *rtu);
+    void admitRefused(tRTU *rtu, int locId);
 
     /// An RTU or a folder. One that appears brings along whatever is cached below it.
     void placeRecord(RecLevel level, const QString &key);

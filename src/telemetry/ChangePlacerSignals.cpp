@@ -70,7 +70,7 @@ void ChangePlacer::placeSignal(const QString &key)
         if (rtu)
             AddToTreeViewByZEXMessage(rtu, row);
     }
-    admitRefused(old.rtu);
+    admitRefused(old.rtu, old.locId);
     m_changedRtu = rtu && row.locId != old.locId ? rtu->KeyLink : changedBefore;
 
     const tMeas *now = pCfgTele->findSignal(key);
@@ -105,7 +105,7 @@ void ChangePlacer::AddToTreeViewByZEXMessage(tRTU *rtu, const ServerRecord &row)
     if (tMeas *twin = rtu->findSignal(code, row.locId, row.name); twin && row.key < twin->KeyLink) {
         displacedKey = twin->KeyLink;
         DelFromTreeViewByZEXMessage(twin);
-        rtu->refusedKeys.insert(displacedKey);
+        rtu->refusedKeys[row.locId].insert(displacedKey);
     }
     if (!treeOf(code)->AddNode(rtu, row, true))
         return;
@@ -134,8 +134,13 @@ void ChangePlacer::DelFromTreeViewByZEXMessage(tMeas *signal)
     m_models.rtus->updateRows({m_models.rtus->nodeOf(gone.rtu)}, {Qt::DecorationRole});
 }
 
-void ChangePlacer::admitRefused(tRTU *rtu)
+void ChangePlacer::admitRefused(tRTU *rtu, int locId)
 {
-    for (const QString &key : std::exchange(rtu->refusedKeys, {}))
+    const auto waiting = rtu->refusedKeys.find(locId);
+    if (waiting == rtu->refusedKeys.end())
+        return;
+    const std::set<QString> keys = std::move(waiting->second);
+    rtu->refusedKeys.erase(waiting);
+    for (const QString &key : keys)
         placeSignal(key);
 }

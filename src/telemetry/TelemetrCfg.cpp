@@ -131,7 +131,7 @@ tMeas *tCfgTelemetr::addSignal(tMeas signal)
         return nullptr;
     tMeas *added = &entry->second;
     if (!added->rtu->enterInClassList(added)) {
-        added->rtu->refusedKeys.insert(key);
+        added->rtu->refusedKeys[added->locId].insert(key);
         m_signals.erase(entry);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include <QMap>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -59,8 +60,9 @@ struct tRTU
 
     tCfgTelemetr *config = nullptr;
     tRTU *folder = nullptr;
-    /// The keys of signals that a class list refused; they get their turn when their twin goes.
-    std::set<QString> refusedKeys;
+    /// The keys of signals that a class list refused, by the locId they wait for; they get their
+    /// turn when their twin goes, and only they, so that a crowd of them costs nothing meanwhile.
+    std::map<int, std::set<QString>> refusedKeys;
 
 private:
     friend class tCfgTelemetr;

@@ -185,6 +185,20 @@ private slots:
         }
     }
 
+    /// A successor with the same locId and name, written before its predecessor is deleted.
+    void aTwinWaitsForItsPredecessor()
+    {
+        Window &w = *m_window;
+        cfgObject tag = w.addTag(m_unit, {12, tagTypeDouble, "тег", "a2"});
+        QVERIFY(w.open());
+        w.addSignal("a9", typeAnalog, 12, "Б", "r1");
+        w.tick();
+        QCOMPARE(w.tagState(tag), QString("12|3|тег|a2"));
+        w.remove("a2");
+        w.tick();
+        QCOMPARE(w.tagState(tag), QString("12|3|тег|a9"));
+    }
+
     void newSignalOnEquipmentLinksItsTagAndLeavesTheTab()
     {
         Window &w = *m_window;
