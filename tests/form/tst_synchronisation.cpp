@@ -4,7 +4,9 @@
 #include "telemetry/LinkRegistry.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 using Kind = TCfgObjectType;
@@ -28,12 +30,24 @@ User::Reaction choose(int direction, int area, const char *button = nullptr)
     };
 }
 
+/// A tag of one of two units, and the id that it has to end with.
+struct Move
+{
+    int unit;
+    int from;
+    /// The locId of the signal that its key names; 0 for a key that names none.
+    int to;
+    int expected;
+};
+
 QString replaced(int count)
 {
     return QString("Произведено %1 замен. Подробности в лог - файле KyxConfig.log").arg(count);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Move)
 
 class SynchronisationTest : public QObject
 {
@@ -81,6 +95,29 @@ class SynchronisationTest : public QObject
             .value("SELECT group_concat(name_) FROM (SELECT name_ FROM IdentifiedObject"
                    " WHERE KeyLink LIKE 's_' ORDER BY KeyLink)")
             .toString();
+    }
+
+    QStringList tagStates() const
+    {
+        QStringList states;
+        for (cfgObject tag : m_window->host.tags(m_window->host.direction()))
+            states.append(m_window->tagState(tag));
+        return states;
+    }
+
+    /// Every entry of the link registry's containers, in an order of their own.
+    static QStringList registryEntries()
+    {
+        QStringList entries;
+        const auto name = [](cfgObject tag) { return QString::number(quintptr(tag), 16); };
+        for (auto link = hashLinkKyx.cbegin(); link != hashLinkKyx.cend(); ++link)
+            entries.append(QString("link %1 %2").arg(link.key()).arg(name(link.value()->pObj)));
+        for (auto tag = hashTagIdKyx.cbegin(); tag != hashTagIdKyx.cend(); ++tag)
+            entries.append(QString("id %1 %2").arg(tag.key()).arg(name(tag.value())));
+        for (const auto &[tag, link] : QListLinksTags)
+            entries.append(QString("linked %1 %2").arg(name(tag)).arg(link.locId));
+        entries.sort();
+        return entries;
     }
 
 private slots:
@@ -280,43 +317,55 @@ private slots:
 
     void idsMoveTogether_data()
     {
-        using Ids = QList<int>;
-        QTest::addColumn<Ids>("ids");
-        QTest::addColumn<Ids>("locIds"); // of their signals; 0 for a tag without one
-        QTest::addColumn<Ids>("expected");
-        QTest::addColumn<int>("refused");
-        const Ids ids{11, 12, 13, 14};
-        const Ids shifted{12, 13, 14, 15};
-        QTest::newRow("shifted") << ids << shifted << shifted << 0;
-        QTest::newRow("swapped") << Ids{11, 12} << Ids{12, 11} << Ids{12, 11} << 0;
-        QTest::newRow("a chain that is blocked at its end")
-            << ids + Ids{21} << Ids{12, 13, 14, 0, 22} << ids + Ids{22} << 3;
+        QTest::addColumn<QList<Move>>("moves");
+        QTest::newRow("shifted") << QList<Move>{
+            {0, 11, 12, 12}, {0, 12, 13, 13}, {0, 13, 14, 14}, {0, 14, 15, 15}};
+        QTest::newRow("swapped") << QList<Move>{{0, 11, 12, 12}, {0, 12, 11, 11}};
+        // The tags come in the registry's order, which differs from one process to the next. Of
+        // two chains over the same ids, in two units and in opposite directions, one at least has
+        // to be tested again after its end is refused, whatever that order is.
+        QTest::newRow("chains that are blocked at their end") << QList<Move>{
+            {0, 11, 12, 11}, {0, 12, 13, 12}, {0, 13, 14, 13}, {0, 14, 0, 14}, {0, 21, 22, 22},
+            {1, 14, 13, 14}, {1, 13, 12, 13}, {1, 12, 11, 12}, {1, 11, 0, 11}, {1, 22, 21, 21}};
     }
 
     void idsMoveTogether()
     {
-        QFETCH(QList<int>, ids);
-        QFETCH(QList<int>, locIds);
-        QFETCH(QList<int>, expected);
-        QFETCH(int, refused);
+        QFETCH(QList<Move>, moves);
         Window &w = *m_window;
-        cfgObject unit = w.host.addUnit("Прочее");
-        for (int i = 0; i < ids.size(); ++i) {
-            const QString key = 'k' + QString::number(i);
-            // Neighbours differ in class, or a tag would be linked with its neighbour's signal.
-            if (locIds[i] != 0)
-                w.addSignal(key, i % 2 ? typeAnalog : typeDiscrete, locIds[i], key, "r1");
-            w.addTag(unit, {ids[i], i % 2 ? tagTypeDouble : tagTypeBoolean, key, key});
+        const cfgObject units[] = {w.host.addUnit("Прочее"), w.host.addUnit("Другое")};
+        // Classes alternate with the locId, or a tag would be linked with its old id's signal.
+        const auto isAnalog = [](int locId) { return locId % 2 != 0; };
+        const auto keyOf = [](int locId) { return 'k' + QString::number(locId); };
+        QSet<int> locIds;
+        for (const Move &move : moves)
+            locIds.insert(move.to);
+        locIds.remove(0);
+        for (const int locId : qAsConst(locIds))
+            w.addSignal(keyOf(locId), isAnalog(locId) ? typeAnalog : typeDiscrete, locId,
+                        keyOf(locId), "r1");
+
+        QStringList expected;
+        QList<cfgObject> tags;
+        int moved = 0;
+        for (const Move &move : moves) {
+            const QString caption = QString("тег %1").arg(QChar('A' + tags.size()));
+            // A tag that stays has a key that names no signal.
+            const QString key = move.to != 0 ? keyOf(move.to) : "нет";
+            const int tagType =
+                isAnalog(move.to != 0 ? move.to : move.from + 1) ? tagTypeDouble : tagTypeBoolean;
+            tags.append(w.addTag(units[move.unit], {move.from, tagType, caption, key}));
+            expected.append(formatText("%d|%d|%s|%s", move.expected, tagType, caption, key));
+            moved += move.to != 0 && move.expected == move.to;
         }
         QVERIFY(w.open());
         QCOMPARE(run(w->actSynchronTagId, choose(kToTags, 0, "chBox_synhTypes")),
-                 QString("Произведено %1 замен.").arg(ids.size() - locIds.count(0) - refused));
+                 QString("Произведено %1 замен.").arg(moved));
         const QStringList log = w.host.logTexts("AssignPropNoLinkTag");
-        for (int i = 0; i < ids.size(); ++i) {
-            const QString key = 'k' + QString::number(i);
-            QCOMPARE(w.tagState(w.host.tags(unit).at(i)),
-                     formatText("%d|%d|%s|%s", expected[i], i % 2 ? 3 : 1, key, key));
-            QCOMPARE(log.filter(key).size(), int(locIds[i] != 0 && locIds[i] != expected[i]));
+        for (int i = 0; i < tags.size(); ++i) {
+            QCOMPARE(w.tagState(tags.at(i)), expected.at(i));
+            const bool refused = moves.at(i).to != 0 && moves.at(i).expected != moves.at(i).to;
+            QCOMPARE(log.filter(w.host.text(tags.at(i), "caption")).size(), int(refused));
         }
     }
 
@@ -332,6 +381,50 @@ private slots:
         QCOMPARE(m_listed, QStringList{"8 | Boolen | 8 | Analog | free "});
         QCOMPARE(w.tagState(tag), QString("8|1||free"));
         QCOMPARE(run(w->actSynchronMrid, User::agree), QString("Такие теги не найдены"));
+    }
+
+    void cancellingAListOfUnlinkedTagsWritesNothing_data()
+    {
+        QTest::addColumn<bool>("byTagId");
+        QTest::addColumn<QString>("listTitle");
+        QTest::newRow("ids by keys")
+            << false
+            << "Список несвязанных тегов, имещих в БД сигналы с совпадающими идентификаторами";
+        QTest::newRow("keys by ids")
+            << true << "Список несвязанных тегов, у которых tagId совпадает с LocId сигнала БД";
+    }
+
+    void cancellingAListOfUnlinkedTagsWritesNothing()
+    {
+        QFETCH(bool, byTagId);
+        QFETCH(QString, listTitle);
+        Window &w = *m_window;
+        w.addSignal("free", typeAnalog, 8, "Свободный", "r1");
+        cfgObject spare = w.host.addUnit("Прочее");
+        // One for each action: a key that names locId 1, and an id that names "free".
+        w.addTag(spare, {70, tagTypeInteger, "", "s1"});
+        w.addTag(spare, {8, tagTypeBoolean});
+        QVERIFY(w.open());
+        const QStringList tags = tagStates();
+        const QStringList registry = registryEntries();
+
+        QStringList ticks;
+        w.user.next(choose(kToTags, 0, byTagId ? nullptr : "chBox_synhTypes"));
+        w.user.next([&](QDialog *dialog) {
+            const QAbstractItemModel *rows = dialog->findChild<QListView *>("lV_dif")->model();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                ticks.append(rows->index(row, 0).data(Qt::CheckStateRole).toString());
+            dialog->findChild<QDialogButtonBox *>("buttonBox")
+                ->button(QDialogButtonBox::Cancel)
+                ->click();
+        });
+        (byTagId ? w->actSynchronMrid : w->actSynchronTagId)->trigger();
+
+        QCOMPARE(ticks, QStringList{QString::number(Qt::Checked)});
+        QCOMPARE(w.user.takeSeen(),
+                 QStringList({"Параметры синхронизации идентификаторов", listTitle}));
+        QCOMPARE(tagStates(), tags);
+        QCOMPARE(registryEntries(), registry);
     }
 };
 
