@@ -454,19 +454,33 @@ private slots:
         QCOMPARE(w.host.logTexts().count("Информация из БД получена!"), 1);
     }
 
+    void rowsAroundAChangedTableLeaveTheKeys_data()
+    {
+        QTest::addColumn<QString>("secondTable"); // of a second 608 behind the last row
+        QTest::newRow("one changed table") << QString();
+        QTest::newRow("two changed tables") << "IdentifiedObject";
+    }
+
     void rowsAroundAChangedTableLeaveTheKeys()
     {
+        QFETCH(QString, secondTable);
         Window &w = *m_window;
-        w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"});
-        w.addTag(m_unit, {12, tagTypeDouble, "тег", "a2"});
+        cfgObject first = w.addTag(m_unit, {11, tagTypeDouble, "тег", "a1"});
+        cfgObject second = w.addTag(m_unit, {12, tagTypeDouble, "тег", "a2"});
+        cfgObject waiting = w.addTag(m_unit, {50, tagTypeDouble, "тег"});
         QVERIFY(w.open());
-        const QByteArray before = w.host.snapshot();
         w.sql("UPDATE IdentifiedObject SET name_ = 'До' WHERE KeyLink = 'a1'");
         QVERIFY(w.db.bulkFill(
             [&] { return w.db.execute("UPDATE Measurement SET locId = locId + 100"); }));
+        // Only a row that is applied ahead of the reload gives the waiting tag the new key.
+        w.addSignal("n1", typeAnalog, 50, "Новый", "r1");
         w.announceReload();
-        change("UPDATE IdentifiedObject SET name_ = 'После' WHERE KeyLink = 'a2'");
-        QCOMPARE(w.host.snapshot(), before);
+        w.sql("UPDATE IdentifiedObject SET name_ = 'После' WHERE KeyLink = 'a2'");
+        if (!secondTable.isEmpty())
+            w.sql("INSERT INTO ChangeLog(code, tbl) VALUES(608, ?)", {secondTable});
+        w.tick();
+        QCOMPARE(w.tagState(first) + ',' + w.tagState(second) + ',' + w.tagState(waiting),
+                 QString("11|3|тег|a1,12|3|тег|a2,50|3|тег|n1"));
         QCOMPARE(FindLocId(111).value().name + FindLocId(112).value().name, QString("ДоПосле"));
     }
 
