@@ -358,11 +358,39 @@ private slots:
     {
         Scene s;
         QVERIFY(s.open());
-        s.selectTags({s.host.rootFolder(s.newUnit)});
+        // The user tries again sooner than a tick, before the server's word of the RTU has come.
+        s.user.duringEach([] {});
+        const auto keysOfFeeders = [&] {
+            return s.db
+                .value("SELECT group_concat(KeyLink) FROM IdentifiedObject WHERE name_ = 'Фидер'")
+                .toString();
+        };
+        const auto add = [&] {
+            s.selectTags({s.host.rootFolder(s.newUnit)});
+            s.frame()->actAddToZex->trigger();
+        };
+        const QString question =
+            "Создать 1 аналоговое измерение 1 дискретный сигнал в РТУ Фидер  ?";
+        const QStringList failed{question, "Не все сигналы добавлены в БД "};
+
         zexcontrol::failCall("ZEXCliWaitResult", Fault::LateReply);
-        s.frame()->actAddToZex->trigger();
-        s.frame()->actAddToZex->trigger();
+        add();
+        QCOMPARE(s.user.takeSeen(), failed);
+        const QString key = keysOfFeeders();
+        QCOMPARE(key.size(), 32);
+        // Under the same key the server refuses it, whatever it allows of names.
+        add();
+        QCOMPARE(s.user.takeSeen(), failed);
+        QCOMPARE(keysOfFeeders(), key);
         QCOMPARE(s.count("RemoteUnit"), 3);
+
+        // Once the RTU has come, the signals go under it.
+        QCOMPARE(settle(s).seen, QStringList());
+        add();
+        QCOMPARE(settle(s).seen, QStringList({question, "Сигналы в БД добавлены"}));
+        QCOMPARE(s.db.value("SELECT count(*) FROM Measurement WHERE RemoteUnitKey = ?", {key}),
+                 QVariant(2));
+        QCOMPARE(s.tagStates().filter(QRegularExpression("^2[12]\\|.*\\|key$")).size(), 2);
     }
 };
 
