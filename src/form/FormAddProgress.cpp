@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kProgressIntervalMs = 500;
-constexpr double kBatchLimitSeconds = 60;
 
 } // namespace
 
@@ -28,25 +27,29 @@ void FormCfgZex::onTimerStop()
 void FormCfgZex::onTimerAddToBDEvent()
 {
     const std::time_t now = std::time(nullptr);
-    const int pending = m_batch.ListAddTags.size();
+    const bool canArrive = !m_batch.actionRuns && !messagesWait();
     // The wait begins when the action has ended and announcements can arrive.
-    if (m_batch.actionRuns || messagesWait())
+    if (!canArrive)
         m_batch.timeBegAddTags = now;
 
-    if (pending > 0 && std::difftime(now, m_batch.timeBegAddTags) >= kBatchLimitSeconds) {
-        begActions = 0;
+    switch (batchStep(m_batch, canArrive, std::difftime(now, m_batch.timeBegAddTags))) {
+    case BatchStep::GiveUp:
         m_batch.ListAddTags.clear();
+        [[fallthrough]];
+    case BatchStep::Fail:
+        begActions = 0;
         endProgress(true);
-    } else if (m_batch.countAddTags == 0) {
+        break;
+    case BatchStep::Prepare:
         begActions = std::min(begActions + 1, kMaxPreparationSteps);
         m_progressAddToBD->setValue(begActions);
-    } else if (pending > 0 || m_batch.actionRuns || messagesWait()) {
-        const int value = addProgress(m_batch.countAddTags, pending, begActions);
-        m_progressAddToBD->setValue(std::min(value, kProgressMax));
-    } else if (m_batch.someUnsent) {
-        begActions = 0;
-        endProgress(true);
-    } else {
+        break;
+    case BatchStep::Progress:
+        m_progressAddToBD->setValue(
+            std::min(addProgress(m_batch.countAddTags, m_batch.ListAddTags.size(), begActions),
+                     kProgressMax));
+        break;
+    case BatchStep::Succeed:
         m_batch.m_timerAddToBD.stop();
         begActions = 0;
         m_progressAddToBD->setValue(kProgressMax);
@@ -54,6 +57,7 @@ void FormCfgZex::onTimerAddToBDEvent()
         m_progressAddToBD->setValue(0);
         host::log("onTimerAddToBDEvent",
                   "Таймер остановлен, так как не осталось сигналов в ListAddTags");
+        break;
     }
 }
 
