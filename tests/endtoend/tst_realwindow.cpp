@@ -67,9 +67,7 @@ private slots:
             return key.isNull() ? "not in the database" : key.toString();
         };
         QVERIFY(plant.host.load(standin::kConfigurationFile));
-        QStringList states;
-        for (cfgObject tag : plant.host.tags(plant.host.direction()))
-            states.append(plant.tagState(tag));
+        QStringList states = plant.tagStates();
         states.sort();
         QCOMPARE(states, QStringList({"22|1|Разъединитель|d2", "23|1|Ждет сигнала|d3",
                                       "31|3|Ток|" + keyOf(31, "Analog", "Ток"),

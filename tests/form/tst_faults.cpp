@@ -40,12 +40,9 @@ struct Scene : Window
     }
 
     /// With the server's random keys masked.
-    QStringList tagStates() const
+    QStringList maskedTagStates() const
     {
-        QStringList states;
-        for (cfgObject tag : host.tags(host.direction()))
-            states.append(tagState(tag).replace(QRegularExpression("[0-9a-f]{32}"), "key"));
-        return states;
+        return tagStates().replaceInStrings(QRegularExpression("[0-9a-f]{32}"), "key");
     }
 
     /// "name:number of further rows" of every RTU and signal.
@@ -201,7 +198,7 @@ Outcome settle(Scene &s)
     QCoreApplication::sendPostedEvents();
     s.tick();
     s.progressTick();
-    return {s.tagStates(), s.serverState(), s.user.takeSeen()};
+    return {s.maskedTagStates(), s.serverState(), s.user.takeSeen()};
 }
 
 } // namespace
@@ -390,7 +387,7 @@ private slots:
         QCOMPARE(settle(s).seen, QStringList({question, "Сигналы в БД добавлены"}));
         QCOMPARE(s.db.value("SELECT count(*) FROM Measurement WHERE RemoteUnitKey = ?", {key}),
                  QVariant(2));
-        QCOMPARE(s.tagStates().filter(QRegularExpression("^2[12]\\|.*\\|key$")).size(), 2);
+        QCOMPARE(s.maskedTagStates().filter(QRegularExpression("^2[12]\\|.*\\|key$")).size(), 2);
     }
 };
 

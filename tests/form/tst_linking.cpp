@@ -22,14 +22,6 @@ class LinkingTest : public QObject
         (*m_window)->actLink->trigger();
     }
 
-    QStringList tagStates(cfgObject below) const
-    {
-        QStringList states;
-        for (cfgObject tag : m_window->host.tags(below))
-            states.append(m_window->tagState(tag));
-        return states;
-    }
-
 private slots:
     void init()
     {
@@ -218,7 +210,7 @@ private slots:
         QVERIFY(drop("a2"));
         QCOMPARE(w.user.takeSeen(),
                  QStringList{"Нельзя создавать в папке команд теги не дискретного типа"});
-        QCOMPARE(tagStates(m_unit), QStringList{"11|3|Ток|a1"});
+        QCOMPARE(m_window->tagStates(m_unit), QStringList{"11|3|Ток|a1"});
     }
 
     void foreignDropsAreRefused()
@@ -260,7 +252,7 @@ private slots:
         w.selectSignals({"a1"});
         w->GetTVSignal()->setCurrentIndex(w.signalRow("a1").parent());
         QVERIFY(Window::choose(w->GetTVSignal(), w->actLinkNewTags));
-        QCOMPARE(tagStates(m_unit),
+        QCOMPARE(m_window->tagStates(m_unit),
                  QStringList({"31|4|Версия|s1", "11|3|Ток|a1", "12|3|Напряжение|a2"}));
         QCOMPARE(w.linkProblem(), QString());
 

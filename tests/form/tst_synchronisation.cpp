@@ -97,14 +97,6 @@ class SynchronisationTest : public QObject
             .toString();
     }
 
-    QStringList tagStates() const
-    {
-        QStringList states;
-        for (cfgObject tag : m_window->host.tags(m_window->host.direction()))
-            states.append(m_window->tagState(tag));
-        return states;
-    }
-
     /// Every entry of the link registry's containers, in an order of their own.
     static QStringList registryEntries()
     {
@@ -405,7 +397,7 @@ private slots:
         w.addTag(spare, {70, tagTypeInteger, "", "s1"});
         w.addTag(spare, {8, tagTypeBoolean});
         QVERIFY(w.open());
-        const QStringList tags = tagStates();
+        const QStringList tags = w.tagStates();
         const QStringList registry = registryEntries();
 
         QStringList ticks;
@@ -423,7 +415,7 @@ private slots:
         QCOMPARE(ticks, QStringList{QString::number(Qt::Checked)});
         QCOMPARE(w.user.takeSeen(),
                  QStringList({"Параметры синхронизации идентификаторов", listTitle}));
-        QCOMPARE(tagStates(), tags);
+        QCOMPARE(w.tagStates(), tags);
         QCOMPARE(registryEntries(), registry);
     }
 };

@@ -85,6 +85,14 @@ cfgObject Plant::addTag(cfgObject unit, const standin::TagValues &values, TCfgOb
     return host.addTag(host.rootFolder(unit, family), values);
 }
 
+QStringList Plant::tagStates(cfgObject below) const
+{
+    QStringList states;
+    for (cfgObject tag : host.tags(below ? below : host.direction()))
+        states.append(tagState(tag));
+    return states;
+}
+
 QString Plant::tagState(cfgObject tag) const
 {
     return QString("%1|%2|%3|%4")

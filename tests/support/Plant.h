@@ -4,6 +4,7 @@
 #include "standin/host/Host.h"
 #include "telemetry/ClassCodes.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 /// An empty server database and a host whose line leads to it, in a fresh current directory. When
@@ -31,6 +32,8 @@ public:
                      TCfgObjectType family = TCfgObjectType::source);
     /// "tagid|tagtype|caption|mrid".
     QString tagState(cfgObject tag) const;
+    /// Of every tag below the object, in the host's order; by default of all tags.
+    QStringList tagStates(cfgObject below = nullptr) const;
 
     QTemporaryDir folder;
     ServerDatabase db;
